@@ -1,0 +1,57 @@
+// Filter design for the multiple-feedback band-pass: entry texts in, result texts or one
+// message out. Texts are UTF-16, one code unit per character; nothing here reads a locale,
+// the window passes in the decimal separator that result texts carry.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace design {
+
+// What NumberCheck makes of one entry text, tested in this order.
+enum class CheckOutcome { Missing, Zero, BadCharacter, Valid };
+
+// Empty → Missing; exactly "0" with zeroTest → Zero; any character other than the digits,
+// ".", "e", "E" and "-" → BadCharacter; otherwise Valid. Only the set of characters is tested.
+CheckOutcome NumberCheck(std::u16string_view text, bool zeroTest);
+
+// The nearest double of the longest leading decimal number ("1-2" reads 1, "1e-" reads 1);
+// 0 when that number has no digit before its exponent ("." , "-", "e5"). Beyond the double
+// range it reads ±infinity, below it ±0.
+double ReadNumber(std::u16string_view text);
+
+// "000.00E+00" for resistors, "000E+00" for capacitors.
+enum class DisplayPattern { Resistor, Capacitor };
+
+// Three digits before the point, the mantissa rounded from the exact value of the double,
+// exponent signed and of at least two digits. A value that is not finite has no such text
+// and gives an empty one; the design commands never pass one.
+std::u16string FormatScientific(double value, DisplayPattern pattern, char16_t decimalSeparator);
+
+struct ResistorTexts {
+    std::u16string r1, r2, r3;
+};
+
+struct Message {
+    std::u16string text;
+};
+
+// R1, R2, R3 [Ω] as computed, before they are rounded into texts.
+struct Resistors {
+    double r1, r2, r3;
+};
+
+// The arithmetic of Calcola on values already read: A [dB], B [Hz], fo [Hz], C1 [F], C2 [F].
+// Gives the message of a negative R2, or of arithmetic that cannot give a resistor.
+std::variant<Resistors, Message> DimensionResistors(double A, double B, double fo, double C1,
+                                                    double C2);
+
+// Calcola: A [dB], B [Hz], fo [Hz], C1 [F], C2 [F] → R1, R2, R3 [Ω], or the one message of
+// the first field that fails, of a negative R2, or of arithmetic that cannot give a resistor.
+std::variant<ResistorTexts, Message> ResistorDesign(std::u16string_view a, std::u16string_view b,
+                                                    std::u16string_view fo, std::u16string_view c1,
+                                                    std::u16string_view c2,
+                                                    char16_t decimalSeparator);
+
+}  // namespace design

@@ -1,0 +1,34 @@
+# Sourced by run.sh and test.sh: installs the Debian packages named in $1's list when any
+# is missing, and the Italian locale that the tests use. Safe to run again.
+set -euo pipefail
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_missing() {
+    local missing=()
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    if [ "${#missing[@]}" -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        as_root apt-get update -qq
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+            "${missing[@]}"
+    fi
+}
+
+install_italian_locale() {
+    if ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$'; then
+        echo "Installing the locale it_IT.UTF-8"
+        as_root sed -i 's/^# *\(it_IT.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+        grep -q '^it_IT.UTF-8 UTF-8' /etc/locale.gen ||
+            echo 'it_IT.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+        as_root locale-gen >/dev/null
+    fi
+}
+
+# What building and starting the program needs.
+build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2)

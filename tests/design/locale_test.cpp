@@ -1,0 +1,36 @@
+// The design commands read and write numbers alike under an Italian C locale, which writes
+// and reads the comma in printf and strtod.
+#include "design/design.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+
+namespace {
+
+class ItalianLocale : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(std::setlocale(LC_ALL, "it_IT.UTF-8"), nullptr)
+            << "the it_IT.UTF-8 locale is not installed";
+    }
+    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+};
+
+TEST_F(ItalianLocale, ReadsAndWritesThePoint) {
+    ASSERT_EQ(std::strtod("1,5", nullptr), 1.5) << "the C library does not read the comma";
+    EXPECT_EQ(design::ReadNumber(u"1.23"), 1.23);
+    EXPECT_EQ(design::ReadNumber(u"1,23"), 1.0);
+    EXPECT_EQ(design::FormatScientific(15915.4943, design::DisplayPattern::Resistor, u'.'),
+              u"159.15E+02");
+
+    const auto result =
+        design::ResistorDesign(u"20", u"100", u"1000", u"1E-8", u"1.2E-8", u'.');
+    const auto& r = std::get<design::ResistorTexts>(result);
+    EXPECT_EQ(r.r1, u"159.15E+02");
+    EXPECT_EQ(r.r2, u"757.88E+00");
+    EXPECT_EQ(r.r3, u"291.78E+03");
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// ResistorDesign: the worked designs, the order of the messages, the arithmetic that cannot
+// give a resistor, and the formulas proven by putting the resistors back into the circuit.
+#include "design/design.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using design::Message;
+using design::ResistorDesign;
+using design::ResistorTexts;
+
+struct Entries {
+    std::u16string a, b, fo, c1, c2;
+};
+
+auto Design(const Entries& e, char16_t separator = u'.') {
+    return ResistorDesign(e.a, e.b, e.fo, e.c1, e.c2, separator);
+}
+
+struct DesignCase {
+    Entries entries;
+    ResistorTexts expected;
+};
+
+TEST(ResistorDesign, GivesTheWorkedDesigns) {
+    const DesignCase cases[] = {
+        {{u"20", u"100", u"1000", u"1E-8", u"1E-8"}, {u"159.15E+02", u"837.66E+00", u"318.31E+03"}},
+        {{u"20", u"100", u"1000", u"1E-8", u"1.2E-8"}, {u"159.15E+02", u"757.88E+00", u"291.78E+03"}},
+        {{u"0", u"100", u"1000", u"1E-8", u"1E-8"}, {u"159.15E+03", u"799.77E+00", u"318.31E+03"}},
+        {{u"60", u"10", u"1000", u"1E-8", u"1E-8"}, {u"159.15E+01", u"837.66E-01", u"318.31E+04"}},
+        // Anything behind the leading number is ignored.
+        {{u"20-5", u"100e", u"1000.0.1", u"1E-8e3", u"1E-8-"}, {u"159.15E+02", u"837.66E+00", u"318.31E+03"}},
+    };
+    for (const DesignCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.entries.a + u' ' + c.entries.c2));
+        const auto result = Design(c.entries);
+        ASSERT_TRUE(std::holds_alternative<ResistorTexts>(result))
+            << testing::PrintToString(std::get<Message>(result).text);
+        const auto& r = std::get<ResistorTexts>(result);
+        EXPECT_EQ(r.r1, c.expected.r1);
+        EXPECT_EQ(r.r2, c.expected.r2);
+        EXPECT_EQ(r.r3, c.expected.r3);
+    }
+}
+
+TEST(ResistorDesign, WritesTheDecimalSeparatorItIsGiven) {
+    const auto result = Design({u"20", u"100", u"1000", u"1E-8", u"1E-8"}, u',');
+    const auto& r = std::get<ResistorTexts>(result);
+    EXPECT_EQ(r.r1, u"159,15E+02");
+    EXPECT_EQ(r.r2, u"837,66E+00");
+    EXPECT_EQ(r.r3, u"318,31E+03");
+}
+
+struct MessageCase {
+    const char* name;
+    Entries entries;
+    std::u16string expected;
+};
+
+constexpr char16_t badTail[] =
+    u" Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
+    u"forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
+
+std::u16string Bad(std::u16string_view head) { return std::u16string(head) + badTail; }
+
+TEST(ResistorDesign, AnswersTheFirstFailingFieldOnly) {
+    const MessageCase cases[] = {
+        {"all empty", {u"", u"", u"", u"", u""},
+         u"Hai dimenticato di scrivere il guadagno di centro banda A in dB"},
+        {"A bad, B empty", {u"abc", u"", u"", u"", u""},
+         Bad(u"Errore di inserimento dati per il guadagno di centro banda A.")},
+        {"B empty", {u"20", u"", u"x", u"x", u"x"},
+         u"Hai dimenticato di scrivere la larghezza di banda B!!"},
+        {"B zero", {u"20", u"0", u"", u"", u""}, u"La larghezza di banda B non può essere 0!"},
+        {"B bad", {u"20", u"1,5", u"", u"", u""},
+         Bad(u"Errore di inserimento dati per la larghezza di banda B.")},
+        {"fo empty", {u"20", u"100", u"", u"0", u"0"},
+         u"Hai dimenticato di scrivere la frequenza di centro banda!!"},
+        {"fo zero", {u"20", u"100", u"0", u"", u""},
+         u"La frequenza di centro banda non può essere 0!"},
+        {"fo bad", {u"20", u"100", u" 1000", u"", u""},
+         Bad(u"Errore di inserimento dati per frequenza di centro banda fo.")},
+        {"C1 empty", {u"20", u"100", u"1000", u"", u""},
+         u"Hai dimenticato di scrivere il valore di C1!!"},
+        {"C1 zero", {u"20", u"100", u"1000", u"0", u"x"}, u"C1 non può essere 0!"},
+        {"C1 bad, C2 right", {u"20", u"100", u"1000", u"1x", u"1E-8"},
+         Bad(u"Errore di inserimento dati per C1.")},
+        {"C2 empty", {u"20", u"100", u"1000", u"1E-8", u""},
+         u"Hai dimenticato di scrivere il valore di C2!!"},
+        {"C2 zero", {u"20", u"100", u"1000", u"1E-8", u"0"}, u"C2 non può essere 0!"},
+        {"C2 bad", {u"20", u"100", u"1000", u"1E-8", u"1E+8"}, Bad(u"Errore di inserimento dati per C2.")},
+        {"A has no zero test", {u"0", u"0", u"", u"", u""}, u"La larghezza di banda B non può essere 0!"},
+        {"R2 negative, Q = 1", {u"40", u"1000", u"1000", u"1E-8", u"1E-8"},
+         u"Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe"},
+        {"C1 + C2 = 0", {u"20", u"100", u"1000", u"1E-8", u"-1E-8"},
+         u"Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe"},
+    };
+    for (const MessageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = Design(c.entries);
+        ASSERT_TRUE(std::holds_alternative<Message>(result));
+        EXPECT_EQ(std::get<Message>(result).text, c.expected);
+    }
+}
+
+constexpr char16_t outOfRange[] =
+    u"Con questi valori i calcoli escono dai limiti dei numeri rappresentabili. Devi cambiare "
+    u"A, B, fo, C1 o C2";
+
+TEST(ResistorDesign, RefusesArithmeticThatCannotGiveAResistor) {
+    const MessageCase cases[] = {
+        // Texts that pass the checks and still read zero.
+        {"B 0.0", {u"20", u"0.0", u"1000", u"1E-8", u"1E-8"}, u"La larghezza di banda B non può essere 0!"},
+        {"B -", {u"20", u"-", u"1000", u"1E-8", u"1E-8"}, u"La larghezza di banda B non può essere 0!"},
+        {"fo e", {u"20", u"100", u"e", u"1E-8", u"1E-8"}, u"La frequenza di centro banda non può essere 0!"},
+        {"fo -0", {u"20", u"100", u"-0", u"1E-8", u"1E-8"}, u"La frequenza di centro banda non può essere 0!"},
+        {"C1 .", {u"20", u"100", u"1000", u".", u"1E-8"}, u"C1 non può essere 0!"},
+        {"C2 00", {u"20", u"100", u"1000", u"1E-8", u"00"}, u"C2 non può essere 0!"},
+        // With C2 at zero R2 is judged first: 10 > Q² makes it negative.
+        {"C2 0.0, R2 negative", {u"20", u"1000", u"3000", u"1E-8", u"0.0"},
+         u"Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe"},
+        // Q²·(C1 + C2) = Av·C1 exactly: the bracket of R2 is zero.
+        {"R2 infinite", {u"0", u"2", u"1", u"1", u"3"},
+         u"Con questi valori di C1 e C2, R2 risulta infinita. Devi cambiare C1 o C2 o entrambe"},
+        // Inputs beyond the double range.
+        {"A 1E999", {u"1E999", u"100", u"1000", u"1E-8", u"1E-8"}, outOfRange},
+        {"fo 1E999", {u"20", u"100", u"1E999", u"1E-8", u"1E-8"}, outOfRange},
+        {"C2 -1E999", {u"20", u"100", u"1000", u"1E-8", u"-1E999"}, outOfRange},
+        // Av leaves the range on either side.
+        {"A 7000", {u"7000", u"100", u"1000", u"1E-8", u"1E-8"}, outOfRange},
+        {"A -7000", {u"-7000", u"100", u"1000", u"1E-8", u"1E-8"}, outOfRange},
+        // Q underflows to zero and R1 with it.
+        {"Q underflow", {u"20", u"1E300", u"1E-300", u"1E-8", u"1E-8"}, outOfRange},
+        // Products that overflow.
+        {"fo·C1 overflow", {u"20", u"1", u"1E300", u"1E300", u"1E300"}, outOfRange},
+        // R3 underflows to zero.
+        {"R3 underflow", {u"0", u"1E300", u"1E300", u"1E300", u"1E300"}, outOfRange},
+        // A subnormal bracket of R2: 1/bracket overflows.
+        {"R2 overflow", {u"0", u"1E-300", u"1E-300", u"1E-10", u"1E-10"}, outOfRange},
+    };
+    for (const MessageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = Design(c.entries);
+        ASSERT_TRUE(std::holds_alternative<Message>(result))
+            << testing::PrintToString(std::get<ResistorTexts>(result).r1);
+        EXPECT_EQ(std::get<Message>(result).text, c.expected);
+    }
+}
+
+// Putting R1, R2, R3 back into H(s) must give the design asked for.
+TEST(DimensionResistors, GivesBackGainCentreAndBandwidth) {
+    constexpr double pi = 3.141592654;
+    int designs = 0;
+    for (double A = -10; A <= 60; A += 5) {
+        for (const double Q : {0.7, 1.0, 2.0, 5.0, 10.0, 20.0, 50.0}) {
+            for (double fo = 1; fo <= 1e6; fo *= 10) {
+                for (const double ratio : {1.0, 1.2, 10.0}) {
+                    const double B = fo / Q;
+                    const double C1 = 1e-8;
+                    const double C2 = C1 * ratio;
+                    const double Av = std::pow(10.0, A / 20);
+                    SCOPED_TRACE(testing::Message() << "A " << A << " Q " << Q << " fo " << fo
+                                                    << " C2/C1 " << ratio);
+                    const auto result = design::DimensionResistors(A, B, fo, C1, C2);
+                    if (Q * Q * (C1 + C2) <= Av * C1) {
+                        // Only a design that needs a negative R2 may be refused.
+                        ASSERT_TRUE(std::holds_alternative<Message>(result));
+                        continue;
+                    }
+                    ASSERT_TRUE(std::holds_alternative<design::Resistors>(result));
+                    const auto [R1, R2, R3] = std::get<design::Resistors>(result);
+                    const double gain = R3 * C2 / (R1 * (C1 + C2));
+                    const double centre = std::sqrt((1 / R1 + 1 / R2) / (R3 * C1 * C2)) / (2 * pi);
+                    const double bandwidth = (C1 + C2) / (R3 * C1 * C2) / (2 * pi);
+                    EXPECT_NEAR(gain / Av, 1.0, 1e-9);
+                    EXPECT_NEAR(centre / fo, 1.0, 1e-9);
+                    EXPECT_NEAR(bandwidth / B, 1.0, 1e-9);
+                    ++designs;
+                }
+            }
+        }
+    }
+    EXPECT_GT(designs, 1000);  // the grid is not refused wholesale
+}
+
+}  // namespace
