@@ -2,8 +2,11 @@
 // ReadNumber takes its leading decimal number, FormatScientific writes a double back.
 #include "design/design.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -14,81 +17,112 @@ namespace {
 constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 constexpr bool IsAllowed(char16_t c) {
-    return IsDigit(c) || c == u'.' || c == u'e' || c == u'E' || c == u'-';
+    // One 64-bit mask over the codes 45 ("-") to 108: "-", ".", "0"…"9", "E", "e".
+    constexpr std::uint64_t mask = 0b11ull | (0x3FFull << 3) | (1ull << ('E' - '-')) |
+                                   (1ull << ('e' - '-'));
+    const unsigned offset = static_cast<unsigned>(c) - u'-';
+    return offset < 64 && ((mask >> offset) & 1);
 }
 
-// The leading decimal number of a text, copied to ASCII, and where its first significant
-// digit stands, for telling an overflow from an underflow.
+// Digits kept in the text handed to from_chars: more than the 767 significant digits that can
+// decide the rounding of a double; a nonzero digit behind them is kept as a sticky "1".
+constexpr std::size_t keptDigits = 800;
+
+// The leading decimal number of a text, rewritten as d.ddd…e±x in ASCII: its significant
+// digits, at most keptDigits of them, and the decimal exponent of the first one. Empty
+// when the number is zero or has no digit.
 struct LeadingNumber {
-    std::string ascii;
     bool negative = false;
-    bool hasDigit = false;
-    bool allZero = true;
-    long long magnitude = 0;  // decimal exponent of the first significant digit
+    std::array<char, keptDigits + 32> ascii;  // on the stack: no allocation per reading
+    std::size_t length = 0;
+    long long magnitude = 0;
+    // The same number as mantissa × 10^power when both are exact doubles, else 0.
+    std::uint64_t mantissa = 0;
+    int power = 0;
+
+    void Append(char c) { ascii[length++] = c; }
 };
 
 LeadingNumber TakeLeadingNumber(std::u16string_view text) {
     LeadingNumber number;
+    const std::size_t n = text.size();
     std::size_t i = 0;
-    if (i < text.size() && text[i] == u'-') {
+    if (i < n && text[i] == u'-') {
         number.negative = true;
         ++i;
     }
-    const std::size_t mantissaStart = i;
-    bool point = false;
-    long long digitsBeforePoint = 0;   // integer digits after the leading zeros
-    long long zerosAfterPoint = 0;     // zeros between the point and the first significant digit
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (IsDigit(c)) {
-            number.hasDigit = true;
-            if (c != u'0')
-                number.allZero = false;
-            if (!point && !number.allZero)
-                ++digitsBeforePoint;
-            if (point && number.allZero)
-                ++zerosAfterPoint;
-        } else if (c == u'.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
+    const auto skipDigits = [&](std::size_t k) {
+        while (k < n && IsDigit(text[k]))
+            ++k;
+        return k;
+    };
+    const std::size_t intBegin = i;
+    const std::size_t intEnd = skipDigits(intBegin);
+    std::size_t fracBegin = intEnd;
+    std::size_t fracEnd = intEnd;
+    if (intEnd < n && text[intEnd] == u'.') {
+        fracBegin = intEnd + 1;
+        fracEnd = skipDigits(fracBegin);
     }
-    if (!number.hasDigit)
+    const std::size_t intLength = intEnd - intBegin;
+    const std::size_t digitCount = intLength + (fracEnd - fracBegin);
+    if (digitCount == 0) {
+        number.negative = false;  // "-" and "-." read plain 0
         return number;
-    std::size_t end = i;
+    }
 
     // An exponent counts only with at least one digit behind its letter and optional minus.
     long long exponent = 0;
-    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
-        std::size_t j = i + 1;
-        bool negativeExponent = false;
-        if (j < text.size() && text[j] == u'-') {
-            negativeExponent = true;
+    if (fracEnd < n && (text[fracEnd] == u'e' || text[fracEnd] == u'E')) {
+        std::size_t j = fracEnd + 1;
+        const bool negativeExponent = j < n && text[j] == u'-';
+        if (negativeExponent)
             ++j;
-        }
-        const std::size_t exponentDigits = j;
         // Far past the double range only the sign of the magnitude matters: stop growing.
-        for (; j < text.size() && IsDigit(text[j]); ++j) {
+        for (; j < n && IsDigit(text[j]); ++j) {
             if (exponent < 1'000'000'000'000'000)
                 exponent = exponent * 10 + (text[j] - u'0');
         }
-        if (j > exponentDigits) {
-            end = j;
-            if (negativeExponent)
-                exponent = -exponent;
-        } else {
-            exponent = 0;
-        }
+        if (negativeExponent)
+            exponent = -exponent;
     }
 
-    number.ascii.reserve(end);
-    if (number.negative)
-        number.ascii.push_back('-');
-    for (std::size_t k = mantissaStart; k < end; ++k)
-        number.ascii.push_back(static_cast<char>(text[k]));
-    number.magnitude =
-        exponent + (digitsBeforePoint > 0 ? digitsBeforePoint - 1 : -zerosAfterPoint - 1);
+    // The digits of integer and fraction part as one sequence, the point left out.
+    const auto digit = [&](std::size_t k) {
+        return static_cast<char>(k < intLength ? text[intBegin + k] : text[fracBegin + k - intLength]);
+    };
+    std::size_t first = 0;
+    while (first < digitCount && digit(first) == '0')
+        ++first;
+    if (first == digitCount)
+        return number;
+
+    const std::size_t last = std::min(digitCount, first + keptDigits);
+    number.Append(digit(first));
+    number.Append('.');
+    for (std::size_t k = first + 1; k < last; ++k)
+        number.Append(digit(k));
+    for (std::size_t k = last; k < digitCount; ++k) {
+        if (digit(k) != '0') {
+            number.Append('1');
+            break;
+        }
+    }
+    number.magnitude = exponent + static_cast<long long>(intLength) - 1 -
+                       static_cast<long long>(first);
+
+    const std::size_t significant = digitCount - first;
+    const long long power = number.magnitude - static_cast<long long>(significant - 1);
+    if (significant <= 15 && power >= -22 && power <= 22) {
+        for (std::size_t k = first; k < digitCount; ++k)
+            number.mantissa = number.mantissa * 10 + static_cast<std::uint64_t>(digit(k) - '0');
+        number.power = static_cast<int>(power);
+    }
+    number.Append('e');
+    char* const end = number.ascii.data() + number.ascii.size();
+    number.length = static_cast<std::size_t>(
+        std::to_chars(number.ascii.data() + number.length, end, number.magnitude).ptr -
+        number.ascii.data());
     return number;
 }
 
@@ -99,8 +133,13 @@ CheckOutcome NumberCheck(std::u16string_view text, bool zeroTest) {
         return CheckOutcome::Missing;
     if (zeroTest && text == u"0")
         return CheckOutcome::Zero;
-    for (const char16_t c : text) {
-        if (!IsAllowed(c))
+    // Blocks without a branch per character: long pasted texts are judged quickly.
+    constexpr std::size_t block = 256;
+    for (std::size_t begin = 0; begin < text.size(); begin += block) {
+        bool rejected = false;
+        for (const char16_t c : text.substr(begin, block))
+            rejected |= !IsAllowed(c);
+        if (rejected)
             return CheckOutcome::BadCharacter;
     }
     return CheckOutcome::Valid;
@@ -108,22 +147,25 @@ CheckOutcome NumberCheck(std::u16string_view text, bool zeroTest) {
 
 double ReadNumber(std::u16string_view text) {
     const LeadingNumber number = TakeLeadingNumber(text);
-    if (!number.hasDigit)
-        return 0.0;
-    if (number.allZero)
-        return number.negative ? -0.0 : 0.0;
-
+    // Exact powers of ten for the short numbers that people type.
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     double value = 0.0;
-    const char* first = number.ascii.data();
-    const char* last = first + number.ascii.size();
-    if (std::from_chars(first, last, value).ec == std::errc::result_out_of_range) {
-        // from_chars leaves the value alone: beyond the largest double it is infinite,
-        // below the smallest it is zero.
-        const double limit =
-            number.magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-        return number.negative ? -limit : limit;
+    if (number.mantissa != 0) {
+        // Both operands exact: the one rounded operation gives the nearest double.
+        const double m = static_cast<double>(number.mantissa);
+        value = number.power >= 0 ? m * powers[number.power] : m / powers[-number.power];
+    } else if (number.length > 0) {
+        const char* first = number.ascii.data();
+        const char* last = first + number.length;
+        if (std::from_chars(first, last, value).ec == std::errc::result_out_of_range) {
+            // from_chars leaves the value alone: beyond the largest double it is infinite,
+            // below the smallest it is zero.
+            value = number.magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        }
     }
-    return value;
+    return number.negative ? -value : value;
 }
 
 std::u16string FormatScientific(double value, DisplayPattern pattern, char16_t decimalSeparator) {

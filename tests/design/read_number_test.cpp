@@ -67,6 +67,13 @@ TEST(ReadNumber, ReadsLongTextsExactly) {
     std::u16string tail = u"1.00000000000000011102230246251565404236316680908203125" +
                           std::u16string(100'000, u'0') + u"1";
     ExpectSameDouble(ReadNumber(tail), std::nextafter(1.0, 2.0));
+    tail.back() = u'0';  // exactly halfway: ties to even
+    ExpectSameDouble(ReadNumber(tail), 1.0);
+    // The deciding digit before the point, the point far behind it.
+    std::u16string wide = u"100000000000000011102230246251565404236316680908203125" +
+                          std::u16string(100'000, u'0') + u"1." + std::u16string(50, u'0') +
+                          u"e-100054";
+    ExpectSameDouble(ReadNumber(wide), std::nextafter(1.0, 2.0));
 
     // A long number followed by junk stops at the junk.
     std::u16string junk = std::u16string(100'000, u'9') + u"-1";
