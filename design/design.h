@@ -3,6 +3,7 @@
 // the window passes in the decimal separator that result texts carry.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -53,5 +54,24 @@ std::variant<ResistorTexts, Message> ResistorDesign(std::u16string_view a, std::
                                                     std::u16string_view fo, std::u16string_view c1,
                                                     std::u16string_view c2,
                                                     char16_t decimalSeparator);
+
+// One frequency band of the capacitor suggestion: lower bound < fo ≤ upper bound, in Hz.
+struct CapacitorBand {
+    double lower;
+    double upper;  // infinity for the last band
+    double c1;     // F
+};
+
+// Seven bands, a decade of C1 each, tested in this order on every press.
+extern const std::array<CapacitorBand, 7> CapacitorBands;
+
+struct CapacitorTexts {
+    std::u16string c1, c2;
+};
+
+// Dimensiona C1 e C2: C1 from the band of fo and C2 = 1.2·C1 as "000E+00" texts, or the one
+// message of a missing, zero or badly written fo. An fo in no band (at or below 0.5 Hz)
+// gives no message but texts that say so.
+std::variant<CapacitorTexts, Message> CapacitorSuggestion(std::u16string_view fo);
 
 }  // namespace design
