@@ -31,4 +31,4 @@ install_italian_locale() {
 }
 
 # What building and starting the program needs.
-build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2)
+build_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2)

@@ -8,4 +8,4 @@ install_missing "${build_packages[@]}"
 
 cmake --preset default
 cmake --build --preset default
-echo "The window is not built yet: only the design library and its tests exist."
+exec build/default/window/PassaBanda

@@ -1,0 +1,414 @@
+// Form1 as a user meets it: every control of the table in its place, the tab ring, and the
+// four buttons driven by real key and mouse events. Runs on the offscreen platform.
+#include "window/form1.h"
+
+#include "resources/icon.h"
+#include "resources/schematic.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+enum class Frame { None, Single, Picture, Entry, Button };
+
+struct Row {
+    const char* name;
+    const char* className;
+    QRect rect;  // pixels
+    const char16_t* caption;
+    QColor back;  // invalid: the platform's own
+    double points;
+    bool bold;
+    Qt::Alignment align;
+    Frame frame;
+};
+
+const Row controlRows[] = {
+    Row{"Label1", "QLabel", QRect(7, 7, 473, 22), u"Filtro passa banda del secondo ordine a retroazione negativa", QColor(192, 192, 255), 12, true, Qt::AlignLeft, Frame::None},
+    Row{"Label2", "QLabel", QRect(7, 35, 241, 14), u"Dati: A; B; fo; C1; C2     Calcola: R1; R2; R3", QColor(192, 192, 255), 8.25, true, Qt::AlignLeft, Frame::None},
+    Row{"Label3", "QLabel", QRect(8, 56, 384, 16), u"A= amplificazione a frequenza di centrobanda fo espressa in dB ( max 40 dB )", QColor(192, 192, 255), 8.25, false, Qt::AlignLeft, Frame::None},
+    Row{"Label4", "QLabel", QRect(7, 80, 224, 14), u"B= larghezza di banda a -3dB espressa in Hz", QColor(192, 192, 255), 8.25, false, Qt::AlignLeft, Frame::None},
+    Row{"Label5", "QLabel", QRect(7, 126, 81, 18), u"C1, C2 in Farad", QColor(192, 192, 255), 8.25, false, Qt::AlignLeft, Frame::None},
+    Row{"Label6", "QLabel", QRect(7, 104, 153, 16), u"fo = frequenza di centro banda", QColor(192, 192, 255), 8.25, false, Qt::AlignLeft, Frame::None},
+    Row{"Text1", "QLineEdit", QRect(481, 42, 88, 19), u"", QColor(), 8.25, true, Qt::AlignRight, Frame::Entry},
+    Row{"Label7(0)", "QLabel", QRect(457, 49, 21, 16), u"A", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Label8(0)", "QLabel", QRect(577, 48, 25, 17), u"[dB]", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Label7(1)", "QLabel", QRect(457, 72, 21, 17), u"B", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Label8(2)", "QLabel", QRect(577, 72, 25, 17), u"[Hz]", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Text3", "QLineEdit", QRect(480, 105, 88, 19), u"", QColor(), 8.25, true, Qt::AlignRight, Frame::Entry},
+    Row{"Label7(2)", "QLabel", QRect(450, 105, 25, 17), u"fo", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Label8(3)", "QLabel", QRect(575, 100, 25, 17), u"[Hz]", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Text4", "QLineEdit", QRect(480, 135, 88, 19), u"", QColor(), 8.25, true, Qt::AlignRight, Frame::Entry},
+    Row{"Label8(4)", "QLabel", QRect(450, 136, 25, 17), u"C1", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Label8(5)", "QLabel", QRect(575, 135, 25, 17), u"[F]", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Text5", "QLineEdit", QRect(480, 168, 88, 19), u"", QColor(), 8.25, true, Qt::AlignRight, Frame::Entry},
+    Row{"Label8(6)", "QLabel", QRect(450, 170, 27, 14), u"C2", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Label8(7)", "QLabel", QRect(575, 168, 25, 17), u"[F]", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Label9", "QLabel", QRect(480, 200, 89, 17), u"", QColor(255, 255, 255), 8.25, true, Qt::AlignRight, Frame::Single},
+    Row{"Label8(8)", "QLabel", QRect(450, 200, 27, 14), u"R1", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Label10", "QLabel", QRect(480, 230, 89, 17), u"", QColor(255, 255, 255), 8.25, true, Qt::AlignRight, Frame::Single},
+    Row{"Label8(9)", "QLabel", QRect(450, 232, 25, 17), u"R2", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Label11", "QLabel", QRect(480, 260, 89, 17), u"", QColor(255, 255, 255), 8.25, true, Qt::AlignRight, Frame::Single},
+    Row{"Label8(10)", "QLabel", QRect(455, 260, 17, 17), u"R3", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Label8(11)", "QLabel", QRect(575, 200, 25, 17), u"[\u03A9]", QColor(192, 192, 255), 9, true, Qt::AlignHCenter, Frame::None},
+    Row{"Label8(12)", "QLabel", QRect(575, 230, 25, 17), u"[\u03A9]", QColor(192, 192, 255), 9, true, Qt::AlignHCenter, Frame::None},
+    Row{"Label8(13)", "QLabel", QRect(575, 260, 25, 17), u"[\u03A9]", QColor(192, 192, 255), 9, true, Qt::AlignHCenter, Frame::None},
+    Row{"Command1", "QPushButton", QRect(10, 350, 72, 20), u"Calcola", QColor(), 8.25, true, Qt::AlignHCenter, Frame::Button},
+    Row{"Command2", "QPushButton", QRect(185, 350, 76, 20), u"Azzera", QColor(), 8.25, true, Qt::AlignHCenter, Frame::Button},
+    Row{"Command3", "QPushButton", QRect(355, 350, 76, 20), u"Esci", QColor(224, 224, 224), 8.25, true, Qt::AlignHCenter, Frame::Button},
+    Row{"Command4", "QPushButton", QRect(8, 380, 136, 17), u"Dimensiona C1 e C2", QColor(0, 0, 255), 8.25, true, Qt::AlignHCenter, Frame::Button},
+    Row{"Label14", "QLabel", QRect(260, 380, 17, 17), u"[F]", QColor(192, 192, 255), 8.25, true, Qt::AlignLeft, Frame::None},
+    Row{"Label13", "QLabel", QRect(152, 380, 17, 17), u"C1", QColor(192, 192, 255), 8.25, true, Qt::AlignLeft, Frame::None},
+    Row{"Label12", "QLabel", QRect(175, 380, 81, 18), u"", QColor(255, 255, 255), 8.25, true, Qt::AlignRight, Frame::Single},
+    Row{"Label16", "QLabel", QRect(295, 380, 17, 17), u"C2", QColor(192, 192, 255), 8.25, true, Qt::AlignLeft, Frame::None},
+    Row{"Label17", "QLabel", QRect(315, 380, 81, 18), u"", QColor(255, 255, 255), 8.25, true, Qt::AlignRight, Frame::Single},
+    Row{"Label18", "QLabel", QRect(400, 380, 17, 17), u"[F]", QColor(192, 192, 255), 8.25, true, Qt::AlignLeft, Frame::None},
+    Row{"Text2", "QLineEdit", QRect(481, 72, 88, 19), u"", QColor(), 8.25, true, Qt::AlignRight, Frame::Entry},
+    Row{"Label23", "QLabel", QRect(480, 330, 126, 22), u"Guida: file README", QColor(255, 128, 255), 8.25, true, Qt::AlignLeft, Frame::Single},
+    Row{"Image1", "QLabel", QRect(8, 152, 423, 191), u"", QColor(), 0, false, Qt::AlignLeft, Frame::Picture},
+};
+
+const char* const entryNames[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
+const char* const resultNames[] = {"Label9", "Label10", "Label11", "Label12", "Label17"};
+
+}  // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Form1> form;
+    QStringList messages;  // what the form said, in order
+
+    template <typename T = QWidget>
+    T* Find(const char* name) {
+        auto* widget = form->findChild<T*>(QLatin1String(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    QString Caption(const char* name) { return Find<QLabel>(name)->text(); }
+    void Type(const char* box, const QString& text) {
+        QTest::keyClicks(Find<QLineEdit>(box), text);
+    }
+    void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+    void TypeWorkedExample() {
+        Type("Text1", "20");
+        Type("Text2", "100");
+        Type("Text3", "1000");
+        Type("Text4", "1E-8");
+        Type("Text5", "1E-8");
+    }
+    QStringList Results() {
+        QStringList texts;
+        for (const char* name : resultNames)
+            texts << Caption(name);
+        return texts;
+    }
+    QStringList Entries() {
+        QStringList texts;
+        for (const char* name : entryNames)
+            texts << Find<QLineEdit>(name)->text();
+        return texts;
+    }
+
+private slots:
+    void init() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        messages.clear();
+        form = std::make_unique<Form1>([this](const QString& text) { messages << text; });
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void window() {
+        QCOMPARE(form->windowTitle(), QString("Passa Banda"));
+        QCOMPARE(form->geometry(), QRect(129, 83, 616, 404));
+        QCOMPARE(form->palette().color(QPalette::Window), QColor(192, 192, 255));
+        QCOMPARE(form->children().size(), 42);
+        QVERIFY(!form->isMaximized() && !form->isMinimized());
+        QVERIFY(!(form->windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
+        QCOMPARE(form->minimumSize(), QSize(0, 0));
+    }
+
+    void startsEmptyWithFocusInText1() {
+        QCOMPARE(Entries(), QStringList(5, QString()));
+        QCOMPARE(Results(), QStringList(5, QString()));
+        QCOMPARE(QApplication::focusWidget(), Find("Text1"));
+    }
+
+    void controlTable_data() {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(controlRows)); ++i)
+            QTest::newRow(controlRows[i].name) << i;
+    }
+    void controlTable() {
+        QFETCH(int, index);
+        const Row& row = controlRows[index];
+        QWidget* widget = Find(row.name);
+        QCOMPARE(widget->metaObject()->className(), row.className);
+        QCOMPARE(widget->parentWidget(), form.get());
+        QCOMPARE(widget->geometry(), row.rect);
+        QVERIFY(widget->isVisible() && widget->isEnabled());
+        if (row.points > 0) {
+            QCOMPARE(widget->font().pointSizeF(), row.points);
+            QCOMPARE(widget->font().bold(), row.bold);
+            QCOMPARE(QFontInfo(widget->font()).family(), QString("Liberation Sans"));
+        }
+        const QString caption = QString::fromUtf16(row.caption);
+        switch (row.frame) {
+        case Frame::None:
+        case Frame::Single:
+        case Frame::Picture: {
+            auto* label = qobject_cast<QLabel*>(widget);
+            if (row.frame != Frame::Picture) {
+                QCOMPARE(label->text(), caption);
+                QCOMPARE(label->alignment(), row.align | Qt::AlignTop);
+                QVERIFY(label->wordWrap());
+            }
+            QVERIFY(label->autoFillBackground() || row.frame == Frame::Picture);
+            if (row.back.isValid())
+                QCOMPARE(label->palette().color(QPalette::Window), row.back);
+            QCOMPARE(label->frameShape(), row.frame == Frame::None ? QFrame::NoFrame : QFrame::Panel);
+            if (row.frame != Frame::None)
+                QCOMPARE(label->frameShadow(), QFrame::Sunken);
+            QCOMPARE(label->lineWidth(), row.frame == Frame::Picture ? 2 : 1);
+            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+            break;
+        }
+        case Frame::Entry: {
+            auto* box = qobject_cast<QLineEdit*>(widget);
+            QCOMPARE(box->text(), QString());
+            QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+            QVERIFY(box->hasFrame());
+            QCOMPARE(box->maxLength(), std::numeric_limits<int>::max());
+            QVERIFY(box->focusPolicy() & Qt::TabFocus);
+            break;
+        }
+        case Frame::Button: {
+            auto* button = qobject_cast<QPushButton*>(widget);
+            QCOMPARE(button->text(), caption);
+            QVERIFY(!button->isDefault() && !button->autoDefault());
+            QVERIFY(button->focusPolicy() & Qt::TabFocus);
+            QVERIFY(!caption.contains('&'));
+            if (row.back.isValid())
+                QCOMPARE(button->palette().color(QPalette::Button), row.back);
+            break;
+        }
+        }
+    }
+
+    // The explanatory captions stay on one line in the substitute font.
+    void captionsDoNotWrap_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"})
+            QTest::newRow(name) << QString(name);
+    }
+    void captionsDoNotWrap() {
+        QFETCH(QString, name);
+        auto* label = Find<QLabel>(name.toLatin1().constData());
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                 qPrintable(name));
+    }
+
+    void schematicAndIcon() {
+        const auto picture = resources::SchematicPicture();
+        const QImage shown = Find<QLabel>("Image1")->pixmap().toImage().convertToFormat(QImage::Format_Grayscale8);
+        QCOMPARE(shown.size(), QSize(419, 187));
+        QCOMPARE(Find<QLabel>("Image1")->contentsRect(), QRect(2, 2, 419, 187));
+        for (int y = 0; y < 187; ++y)
+            QVERIFY(std::equal(picture.pixels.begin() + y * 419, picture.pixels.begin() + (y + 1) * 419,
+                               shown.constScanLine(y)));
+        const auto icon = resources::IconPicture();
+        const QImage windowIcon = form->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB888);
+        QCOMPARE(windowIcon.size(), QSize(32, 32));
+        for (int y = 0; y < 32; ++y)
+            QVERIFY(std::equal(icon.rgb.begin() + y * 96, icon.rgb.begin() + (y + 1) * 96,
+                               windowIcon.constScanLine(y)));
+    }
+
+    void tabRing() {
+        const char* ring[] = {"Text1", "Text3", "Text4", "Text5", "Command1", "Command2",
+                              "Command3", "Command4", "Text2", "Text1"};
+        for (int i = 1; i < int(std::size(ring)); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString(ring[i]));
+        }
+        for (int i = int(std::size(ring)) - 2; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString(ring[i]));
+        }
+    }
+
+    void calcolaGivesTheResistors_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates)
+                               << QStringList{"159.15E+02", "837.66E+00", "318.31E+03"};
+        QTest::newRow("Italian comma") << QLocale(QLocale::Italian, QLocale::Italy)
+                                       << QStringList{"159,15E+02", "837,66E+00", "318,31E+03"};
+    }
+    void calcolaGivesTheResistors() {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, expected);
+        QLocale::setDefault(locale);
+        TypeWorkedExample();
+        Click("Command1");
+        QCOMPARE(Results().mid(0, 3), expected);
+        QCOMPARE(messages, QStringList());
+        QCOMPARE(Entries(), (QStringList{"20", "100", "1000", "1E-8", "1E-8"}));
+    }
+
+    void aMessageLeavesEarlierResults() {
+        TypeWorkedExample();
+        Click("Command1");
+        Click("Command4");
+        const QStringList before = Results();
+        // A = 40 dB with Q = 1 needs a negative R2.
+        Find<QLineEdit>("Text1")->clear();
+        Type("Text1", "40");
+        Find<QLineEdit>("Text2")->clear();
+        Type("Text2", "1000");
+        Click("Command1");
+        QCOMPARE(messages, QStringList{"Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe"});
+        QCOMPARE(Results(), before);
+        Find<QLineEdit>("Text3")->clear();
+        Click("Command4");
+        QCOMPARE(messages.last(), QString("Hai dimenticato di scrivere la frequenza di centro banda fo"));
+        QCOMPARE(Results(), before);
+    }
+
+    void emptyWindowAnswersTheFirstMessage() {
+        Click("Command1");
+        QCOMPARE(messages, QStringList{"Hai dimenticato di scrivere il guadagno di centro banda A in dB"});
+        QCOMPARE(Results(), QStringList(5, QString()));
+    }
+
+    void dimensionaSuggestsFromFoAlone() {
+        Type("Text3", "1000");
+        Type("Text4", "x");
+        Click("Command4");
+        QCOMPARE(messages, QStringList());
+        QCOMPARE(Caption("Label12"), QString("100E-10"));
+        QCOMPARE(Caption("Label17"), QString("120E-10"));
+        QCOMPARE(Entries(), (QStringList{"", "", "1000", "x", ""}));
+        QCOMPARE(Results().mid(0, 3), QStringList(3, QString()));
+        Find<QLineEdit>("Text3")->clear();
+        Type("Text3", "0.3");
+        Click("Command4");
+        QCOMPARE(Caption("Label12"), QString("fuori banda"));
+        QCOMPARE(Caption("Label17"), QString("fuori banda"));
+        QCOMPARE(messages, QStringList());
+        // The no-band text stays on one line in its label.
+        auto* label = Find<QLabel>("Label12");
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+    }
+
+    void azzeraClearsEntriesAndResistorsOnly() {
+        TypeWorkedExample();
+        Click("Command1");
+        Click("Command4");
+        Click("Command2");
+        QCOMPARE(Entries(), QStringList(5, QString()));
+        QCOMPARE(Results(), (QStringList{"", "", "", "100E-10", "120E-10"}));
+        QCOMPARE(QApplication::focusWidget(), Find("Command2"));
+        Click("Command2");  // again, on an empty window: nothing changes
+        QCOMPARE(Results(), (QStringList{"", "", "", "100E-10", "120E-10"}));
+        QCOMPARE(messages, QStringList());
+    }
+
+    void enterAndEscapeStartNothing() {
+        TypeWorkedExample();
+        for (const char* name : entryNames) {
+            QTest::keyClick(Find(name), Qt::Key_Return);
+            QTest::keyClick(Find(name), Qt::Key_Enter);
+            QTest::keyClick(Find(name), Qt::Key_Escape);
+        }
+        QCOMPARE(Results(), QStringList(5, QString()));
+        QCOMPARE(messages, QStringList());
+        QVERIFY(form->isVisible());
+    }
+
+    void longEntriesStayWhole() {
+        const QString digits(100'000, '7');
+        auto* box = Find<QLineEdit>("Text1");
+        box->setFocus();
+        box->insert(digits);  // as a paste does
+        QCOMPARE(box->text().size(), 100'000);
+        QTest::keyClicks(box, "8");
+        QCOMPARE(box->text().size(), 100'001);
+    }
+
+    void esciAndTheCloseBoxEndTheEventLoop_data() {
+        QTest::addColumn<bool>("viaEsci");
+        QTest::newRow("Esci") << true;
+        QTest::newRow("close box") << false;
+    }
+    void esciAndTheCloseBoxEndTheEventLoop() {
+        QFETCH(bool, viaEsci);
+        Type("Text1", "unsaved");
+        QTimer::singleShot(0, this, [&] {
+            if (viaEsci)
+                Click("Command3");
+            else
+                form->close();
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QApplication::exit(1); });
+        guard.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(messages, QStringList());
+    }
+
+    void realMessageBox() {
+        form.reset();
+        form = std::make_unique<Form1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QString seen;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seen = box->text();
+            QCOMPARE(box->windowTitle(), QString("Passa Banda"));
+            QCOMPARE(box->icon(), QMessageBox::NoIcon);
+            QCOMPARE(box->buttons().size(), 1);
+            QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+            QVERIFY(box->isModal());
+            box->button(QMessageBox::Ok)->click();
+        });
+        Click("Command1");
+        QCOMPARE(seen, QString("Hai dimenticato di scrivere il guadagno di centro banda A in dB"));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(Results(), QStringList(5, QString()));
+    }
+
+    // A picture of the window to look at beside the control table.
+    void screenshot() {
+        TypeWorkedExample();
+        Click("Command1");
+        Click("Command4");
+        const QString path = QDir::current().absoluteFilePath("form1.png");
+        QVERIFY(form->grab().save(path));
+        qInfo("screenshot: %s", qPrintable(path));
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

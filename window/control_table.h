@@ -1,0 +1,38 @@
+// The window's 42 controls as data: one row per control, in tab order, read by Form1's
+// constructor. Rectangles are in layout units (1/1440 inch, 15 to a pixel at 96 dpi).
+#pragma once
+
+#include <array>
+
+enum class Kind { Label, EntryBox, Button, Picture };
+enum class Back { Default, Form, White, LightGrey, Blue, Pink };
+enum class Align { Left, Centre, Right };
+enum class Border { None, Single, Sunken };
+
+struct LayoutRect {
+    int left, top, width, height;
+};
+
+struct FontSpec {
+    double points;
+    bool bold;
+};
+
+struct Control {
+    const char* name;
+    Kind kind;
+    LayoutRect rect;
+    const char16_t* caption;
+    Back back;
+    FontSpec font;
+    Align align;
+    Border border;
+};
+
+extern const std::array<Control, 42> ControlTable;
+
+// The window's client area and its place on the screen.
+constexpr LayoutRect FormRect{1935, 1245, 9240, 6060};
+
+// Layout units to pixels at 96 dpi, by integer division as the layout was drawn.
+constexpr int Pixels(int layoutUnits) { return layoutUnits / 15; }

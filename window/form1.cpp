@@ -1,0 +1,218 @@
+// Builds Form1 from the control table and wires the buttons: the design commands take the
+// entry texts and give result texts or one message; the window writes what they give.
+#include "window/form1.h"
+
+#include "design/design.h"
+#include "resources/icon.h"
+#include "resources/schematic.h"
+#include "window/control_table.h"
+#include "window/show_message.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <limits>
+#include <string_view>
+
+namespace {
+
+constexpr QColor FormColour(192, 192, 255);
+
+QColor BackColour(Back back) {
+    switch (back) {
+    case Back::Form: return FormColour;
+    case Back::White: return QColor(255, 255, 255);
+    case Back::LightGrey: return QColor(224, 224, 224);
+    case Back::Blue: return QColor(0, 0, 255);
+    case Back::Pink: return QColor(255, 128, 255);
+    case Back::Default: break;
+    }
+    return {};
+}
+
+// "MS Sans Serif" where it exists, else Liberation Sans, metric-compatible and free.
+QFont ControlFont(FontSpec spec) {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setPointSizeF(spec.points);
+    font.setBold(spec.bold);
+    return font;
+}
+
+Qt::Alignment HorizontalAlignment(Align align) {
+    switch (align) {
+    case Align::Left: return Qt::AlignLeft;
+    case Align::Centre: return Qt::AlignHCenter;
+    case Align::Right: return Qt::AlignRight;
+    }
+    return Qt::AlignLeft;
+}
+
+QPixmap SchematicPixmap() {
+    const resources::GreyImage picture = resources::SchematicPicture();
+    const QImage image(picture.pixels.data(), picture.width, picture.height, picture.width,
+                       QImage::Format_Grayscale8);
+    return QPixmap::fromImage(image);
+}
+
+QIcon WindowIcon() {
+    const resources::RgbImage picture = resources::IconPicture();
+    const QImage image(picture.rgb.data(), picture.width, picture.height, picture.width * 3,
+                       QImage::Format_RGB888);
+    return QIcon(QPixmap::fromImage(image));
+}
+
+QWidget* MakeControl(const Control& control, QWidget* parent) {
+    QWidget* widget = nullptr;
+    const QString caption = QString::fromUtf16(control.caption);
+    switch (control.kind) {
+    case Kind::Label: {
+        auto* label = new QLabel(caption, parent);
+        label->setAlignment(HorizontalAlignment(control.align) | Qt::AlignTop);
+        label->setWordWrap(true);
+        if (control.border == Border::Single)
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        widget = label;
+        break;
+    }
+    case Kind::EntryBox: {
+        auto* box = new QLineEdit(parent);
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        box->setMaxLength(std::numeric_limits<int>::max());
+        widget = box;
+        break;
+    }
+    case Kind::Button: {
+        auto* button = new QPushButton(caption, parent);
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::StrongFocus);
+        widget = button;
+        break;
+    }
+    case Kind::Picture: {
+        auto* picture = new QLabel(parent);
+        picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        picture->setLineWidth(2);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        picture->setPixmap(SchematicPixmap());
+        widget = picture;
+        break;
+    }
+    }
+    widget->setObjectName(QLatin1String(control.name));
+    widget->setGeometry(Pixels(control.rect.left), Pixels(control.rect.top),
+                        Pixels(control.rect.width), Pixels(control.rect.height));
+    if (control.font.points > 0)
+        widget->setFont(ControlFont(control.font));
+    if (control.back != Back::Default) {
+        QPalette palette = widget->palette();
+        palette.setColor(control.kind == Kind::Button ? QPalette::Button : QPalette::Window,
+                         BackColour(control.back));
+        widget->setPalette(palette);
+    }
+    if (control.kind == Kind::Label)
+        widget->setAutoFillBackground(true);
+    return widget;
+}
+
+// The entry text as the design commands take it: UTF-16 code units, untouched.
+std::u16string_view Entry(const QLineEdit* box) {
+    const QString& text = box->text();
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+QString Caption(const std::u16string& text) { return QString::fromStdU16String(text); }
+
+// Result texts carry the decimal separator of the user's number settings.
+char16_t DecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 ? point.front().unicode() : u'.';
+}
+
+}  // namespace
+
+Form1::Form1(MessageSink showMessage)
+    : showMessage_(std::move(showMessage)) {
+    if (!showMessage_)
+        showMessage_ = [this](const QString& text) { ShowMessage(this, text); };
+
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Passa Banda"));
+    setWindowIcon(WindowIcon());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, FormColour);
+    setPalette(palette);
+    setGeometry(Pixels(FormRect.left), Pixels(FormRect.top), Pixels(FormRect.width),
+                Pixels(FormRect.height));
+
+    // Created in tab order, so that Tab follows the table.
+    for (const Control& control : ControlTable)
+        MakeControl(control, this);
+
+    const auto child = [this](auto* pointer, const char* name) {
+        return findChild<std::remove_pointer_t<decltype(pointer)>*>(QLatin1String(name),
+                                                                    Qt::FindDirectChildrenOnly);
+    };
+    Text1 = child(Text1, "Text1");
+    Text2 = child(Text2, "Text2");
+    Text3 = child(Text3, "Text3");
+    Text4 = child(Text4, "Text4");
+    Text5 = child(Text5, "Text5");
+    Label9 = child(Label9, "Label9");
+    Label10 = child(Label10, "Label10");
+    Label11 = child(Label11, "Label11");
+    Label12 = child(Label12, "Label12");
+    Label17 = child(Label17, "Label17");
+    const auto button = [this](const char* name) {
+        return findChild<QPushButton*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    };
+    connect(button("Command1"), &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(button("Command2"), &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(button("Command3"), &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(button("Command4"), &QPushButton::clicked, this, &Form1::Command4_Click);
+
+    Text1->setFocus();
+}
+
+// Calcola: R1, R2, R3 from A, B, fo, C1, C2, or the one message of the first failure.
+void Form1::Command1_Click() {
+    const auto answer = design::ResistorDesign(Entry(Text1), Entry(Text2), Entry(Text3),
+                                               Entry(Text4), Entry(Text5), DecimalSeparator());
+    if (const auto* message = std::get_if<design::Message>(&answer)) {
+        showMessage_(Caption(message->text));
+        return;
+    }
+    const auto& resistors = std::get<design::ResistorTexts>(answer);
+    Label9->setText(Caption(resistors.r1));
+    Label10->setText(Caption(resistors.r2));
+    Label11->setText(Caption(resistors.r3));
+}
+
+// Azzera: the entries, then the resistors; the suggested capacitors stay.
+void Form1::Command2_Click() {
+    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5})
+        box->clear();
+    for (QLabel* label : {Label9, Label10, Label11})
+        label->clear();
+}
+
+// Esci: the same as the close box.
+void Form1::Command3_Click() { close(); }
+
+// Dimensiona C1 e C2: C1 and C2 from fo alone.
+void Form1::Command4_Click() {
+    const auto answer = design::CapacitorSuggestion(Entry(Text3));
+    if (const auto* message = std::get_if<design::Message>(&answer)) {
+        showMessage_(Caption(message->text));
+        return;
+    }
+    const auto& capacitors = std::get<design::CapacitorTexts>(answer);
+    Label12->setText(Caption(capacitors.c1));
+    Label17->setText(Caption(capacitors.c2));
+}

@@ -1,0 +1,12 @@
+// Passa Banda: creates and shows the one window; everything else happens in its buttons.
+#include "window/form1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(PASSABANDA_VERSION_TEXT));
+    Form1 form;
+    form.show();
+    return QApplication::exec();
+}
