@@ -1,0 +1,302 @@
+// The schematic picture against the circuit drawing it must show: wires, plates, zig-zags,
+// dots, op-amp, ground and lettering at their pixel positions, and nothing anywhere else.
+#include "resources/schematic.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using resources::GreyImage;
+using resources::SchematicPicture;
+
+constexpr int width = 419;
+constexpr int height = 187;
+
+// Inclusive pixel rectangle.
+struct Box {
+    int x0, y0, x1, y1;
+    const char* what;
+};
+
+std::string Where(const Box& box) {
+    return std::string(box.what) + " (" + std::to_string(box.x0) + "," + std::to_string(box.y0) +
+           ")-(" + std::to_string(box.x1) + "," + std::to_string(box.y1) + ")";
+}
+
+const GreyImage& Picture() {
+    static const GreyImage picture = SchematicPicture();
+    return picture;
+}
+
+bool Black(int x, int y) {
+    if (x < 0 || x >= width || y < 0 || y >= height) return false;
+    return Picture().pixels[static_cast<std::size_t>(y * width + x)] == 0;
+}
+
+int InkIn(const Box& box) {
+    int count = 0;
+    for (int y = box.y0; y <= box.y1; ++y)
+        for (int x = box.x0; x <= box.x1; ++x) count += Black(x, y) ? 1 : 0;
+    return count;
+}
+
+// One-pixel wires along a row or a column, ends included.
+const Box wires[] = {
+    {36, 70, 47, 70, "lead from Vi"},
+    {67, 70, 97, 70, "R1 to the input junction"},
+    {97, 70, 151, 70, "input junction to C2"},
+    {155, 70, 270, 70, "C2 to the inverting input"},
+    {97, 47, 97, 70, "input junction up to C1"},
+    {97, 9, 97, 43, "C1 up to the top wire"},
+    {97, 9, 361, 9, "top wire"},
+    {97, 70, 97, 120, "input junction down to R2"},
+    {97, 141, 97, 152, "R2 down to the bottom wire"},
+    {97, 152, 250, 152, "bottom wire"},
+    {209, 9, 209, 19, "top wire down to R3"},
+    {209, 39, 209, 70, "R3 down to the inverting input"},
+    {361, 9, 361, 91, "output up to the top wire"},
+    {330, 91, 411, 91, "output wire"},
+    {249, 111, 270, 111, "non-inverting input"},
+    {249, 111, 249, 172, "down to ground"},
+    {270, 60, 270, 121, "op-amp left side"},
+    {300, 60, 300, 75, "supply lead, pin 11"},
+    {300, 106, 300, 121, "supply lead, pin 4"},
+};
+
+const Box plates[] = {
+    {92, 43, 101, 43, "C1 upper plate"},
+    {92, 47, 101, 47, "C1 lower plate"},
+    {151, 65, 151, 75, "C2 left plate"},
+    {155, 65, 155, 75, "C2 right plate"},
+};
+
+const Box plateGaps[] = {
+    {92, 44, 101, 46, "between the plates of C1"},
+    {152, 65, 154, 75, "between the plates of C2"},
+};
+
+// Lettering, each box the ink's extent as drawn, seven rows high.
+const Box letters[] = {
+    {19, 60, 27, 66, "Vi"},     {52, 53, 61, 59, "R1"},    {72, 38, 81, 44, "C1"},
+    {72, 130, 82, 136, "R2"},   {154, 53, 164, 59, "C2"},  {184, 28, 194, 34, "R3"},
+    {259, 72, 263, 78, "2"},    {259, 113, 263, 119, "3"}, {290, 58, 298, 64, "11"},
+    {292, 77, 298, 83, "V-"},   {290, 99, 301, 105, "V+"}, {302, 118, 307, 124, "4"},
+    {337, 93, 339, 99, "1"},    {395, 76, 406, 82, "Vo"},  {253, 175, 257, 181, "0"},
+};
+
+// Polarity marks inside the triangle, on the input rows.
+const Box marks[] = {
+    {273, 69, 277, 71, "- of the inverting input"},
+    {273, 109, 277, 113, "+ of the non-inverting input"},
+};
+
+struct ZigZag {
+    Box box;           // from end to end along the wire, the wire's own line across
+    bool horizontal;
+};
+
+constexpr int zigZagReach = 4;  // how far a zig-zag may stray from its wire
+
+const ZigZag zigZags[] = {
+    {{47, 70, 67, 70, "R1"}, true},
+    {{97, 120, 97, 141, "R2"}, false},
+    {{209, 19, 209, 39, "R3"}, false},
+};
+
+Box Around(const ZigZag& z) {
+    return z.horizontal ? Box{z.box.x0, z.box.y0 - zigZagReach, z.box.x1, z.box.y1 + zigZagReach, z.box.what}
+                        : Box{z.box.x0 - zigZagReach, z.box.y0, z.box.x1 + zigZagReach, z.box.y1, z.box.what};
+}
+
+struct Junction {
+    int x, y;
+};
+
+const Junction junctions[] = {{97, 70}, {209, 70}, {209, 9}, {361, 91}, {249, 152}};
+
+// The slanted sides of the op-amp, from the ends of the left side to the apex.
+struct Side {
+    int x0, y0, x1, y1;
+    const char* what;
+};
+
+const Side opAmpSides[] = {
+    {270, 60, 330, 91, "upper side"},
+    {270, 121, 330, 91, "lower side"},
+};
+
+// Whether (x, y) lies within tolerance pixels, up or down, of the ideal side; kept in
+// integers by scaling with the side's width.
+bool NearSide(const Side& side, int x, int y, int tolerance) {
+    if (x < side.x0 || x > side.x1) return false;
+    const int scale = side.x1 - side.x0;
+    const int scaledY = side.y0 * scale + (side.y1 - side.y0) * (x - side.x0);
+    return std::abs(y * scale - scaledY) <= tolerance * scale;
+}
+
+const Box groundTriangle = {243, 172, 255, 177, "ground triangle"};
+
+TEST(SchematicPicture, Is419By187WithOneBytePerPixel) {
+    const GreyImage& picture = Picture();
+    EXPECT_EQ(picture.width, width);
+    EXPECT_EQ(picture.height, height);
+    EXPECT_EQ(picture.pixels.size(), static_cast<std::size_t>(width * height));
+}
+
+TEST(SchematicPicture, IsPureBlackAndWhite) {
+    const auto& pixels = Picture().pixels;
+    EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](auto v) { return v == 0 || v == 255; }));
+    EXPECT_EQ(SchematicPicture().pixels, pixels) << "a second drawing differs";
+}
+
+TEST(SchematicPicture, WiresAreUnbrokenBlackLines) {
+    for (const Box& wire : wires)
+        EXPECT_EQ(InkIn(wire), (wire.x1 - wire.x0 + 1) * (wire.y1 - wire.y0 + 1)) << Where(wire);
+}
+
+TEST(SchematicPicture, CapacitorPlatesAreBlackWithWhiteBetween) {
+    for (const Box& plate : plates)
+        EXPECT_EQ(InkIn(plate), (plate.x1 - plate.x0 + 1) * (plate.y1 - plate.y0 + 1)) << Where(plate);
+    for (const Box& gap : plateGaps) EXPECT_EQ(InkIn(gap), 0) << Where(gap);
+}
+
+// Length of the black run through (x, y) along a row or a column.
+int BlackRun(int x, int y, int dx, int dy) {
+    if (!Black(x, y)) return 0;
+    int length = 1;
+    for (int i = 1; Black(x + i * dx, y + i * dy); ++i) ++length;
+    for (int i = 1; Black(x - i * dx, y - i * dy); ++i) ++length;
+    return length;
+}
+
+// Wires are one pixel wide, so beside the junction along every wire only the dot is black.
+TEST(SchematicPicture, JunctionDotsAreThreeOrFourPixelsAcross) {
+    for (const Junction& j : junctions) {
+        const std::string where = "junction (" + std::to_string(j.x) + "," + std::to_string(j.y) + ")";
+        EXPECT_TRUE(Black(j.x, j.y)) << where;
+        for (int offset : {-1, 1}) {
+            const int across = BlackRun(j.x, j.y + offset, 1, 0);
+            const int down = BlackRun(j.x + offset, j.y, 0, 1);
+            EXPECT_TRUE(across >= 3 && across <= 4) << where << ", row " << j.y + offset << ": " << across;
+            EXPECT_TRUE(down >= 3 && down <= 4) << where << ", column " << j.x + offset << ": " << down;
+        }
+    }
+}
+
+TEST(SchematicPicture, LettersFillTheirBoxesTopToBottom) {
+    for (const Box& box : letters) {
+        int left = width, right = -1, top = height, bottom = -1;
+        for (int y = box.y0; y <= box.y1; ++y)
+            for (int x = box.x0; x <= box.x1; ++x)
+                if (Black(x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        if (right < 0) {
+            ADD_FAILURE() << Where(box) << " holds no ink";
+            continue;
+        }
+        EXPECT_EQ(top, box.y0) << Where(box);
+        EXPECT_EQ(bottom, box.y1) << Where(box);
+        EXPECT_GE(right - left, box.x1 - box.x0 - 2) << Where(box) << " is too narrow";
+    }
+    for (const Box& mark : marks) EXPECT_GE(InkIn(mark), 5) << Where(mark);
+}
+
+TEST(SchematicPicture, OpAmpSidesRunUnbrokenToTheApex) {
+    for (const Side& side : opAmpSides)
+        for (int x = side.x0; x <= side.x1; ++x) {
+            bool found = false;
+            for (int y = 0; y < height && !found; ++y) found = Black(x, y) && NearSide(side, x, y, 1);
+            EXPECT_TRUE(found) << side.what << " missing at x " << x;
+        }
+}
+
+TEST(SchematicPicture, ResistorsZigZagToBothSidesOfTheirWire) {
+    for (const ZigZag& z : zigZags) {
+        const Box around = Around(z);
+        const int length = z.horizontal ? z.box.x1 - z.box.x0 : z.box.y1 - z.box.y0;
+        int offWire = 0;
+        bool before = false, after = false;  // above / left of the wire, below / right
+        for (int t = 0; t <= length; ++t) {
+            bool any = false;
+            for (int s = -zigZagReach; s <= zigZagReach; ++s) {
+                const int x = z.horizontal ? z.box.x0 + t : z.box.x0 + s;
+                const int y = z.horizontal ? z.box.y0 + s : z.box.y0 + t;
+                if (!Black(x, y)) continue;
+                any = true;
+                before = before || s <= -2;
+                after = after || s >= 2;
+            }
+            const int x = z.horizontal ? z.box.x0 + t : z.box.x0;
+            const int y = z.horizontal ? z.box.y0 : z.box.y0 + t;
+            offWire += Black(x, y) ? 0 : 1;
+            EXPECT_TRUE(any) << Where(around) << " broken at step " << t;
+        }
+        EXPECT_TRUE(before && after) << Where(around) << " does not swing to both sides";
+        EXPECT_GE(offWire, length / 2) << Where(around) << " mostly runs straight along its wire";
+    }
+}
+
+// First black pixel from (x, y) on, stepping by dx along the row.
+int FirstBlack(int x, int y, int dx) {
+    while (x >= 0 && x < width && !Black(x, y)) x += dx;
+    return x;
+}
+
+TEST(SchematicPicture, GroundTriangleNarrowsDownToItsApex) {
+    const int centre = 249;
+    const int top = groundTriangle.y0;
+    int edgeLeft = centre, edgeRight = centre;
+    while (Black(edgeLeft - 1, top)) --edgeLeft;
+    while (Black(edgeRight + 1, top)) ++edgeRight;
+    EXPECT_GE(edgeRight - edgeLeft + 1, 7) << "top edge of the ground triangle";
+    EXPECT_EQ(edgeLeft + edgeRight, 2 * centre) << "top edge off centre";
+    int previous = width;
+    // Below the top edge the flanks are the first ink either side of the centre column.
+    for (int y = top + 1; y <= groundTriangle.y1; ++y) {
+        const int left = FirstBlack(centre, y, -1);
+        const int right = FirstBlack(centre, y, 1);
+        EXPECT_EQ(left + right, 2 * centre) << "ground triangle off centre on row " << y;
+        EXPECT_LT(right - left, previous) << "ground triangle does not narrow on row " << y;
+        previous = right - left;
+    }
+    EXPECT_EQ(previous, 0) << "ground triangle has no apex";
+}
+
+bool Inside(const Box& box, int x, int y) {
+    return box.x0 <= x && x <= box.x1 && box.y0 <= y && y <= box.y1;
+}
+
+// Every black pixel belongs to one of the drawn elements.
+TEST(SchematicPicture, IsWhiteOutsideTheDrawnElements) {
+    std::vector<Box> exact;
+    exact.insert(exact.end(), std::begin(wires), std::end(wires));
+    exact.insert(exact.end(), std::begin(plates), std::end(plates));
+    exact.insert(exact.end(), std::begin(letters), std::end(letters));
+    exact.insert(exact.end(), std::begin(marks), std::end(marks));
+    exact.push_back(groundTriangle);
+    for (const ZigZag& z : zigZags) exact.push_back(Around(z));
+    for (const Junction& j : junctions) exact.push_back({j.x - 2, j.y - 2, j.x + 2, j.y + 2, "dot"});
+
+    int stray = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (!Black(x, y)) continue;
+            const bool known =
+                std::any_of(exact.begin(), exact.end(), [&](const Box& b) { return Inside(b, x, y); }) ||
+                std::any_of(std::begin(opAmpSides), std::end(opAmpSides),
+                            [&](const Side& s) { return NearSide(s, x, y, 1); });
+            if (!known && ++stray <= 10) ADD_FAILURE() << "stray black pixel at (" << x << "," << y << ")";
+        }
+    EXPECT_EQ(stray, 0);
+}
+
+}  // namespace
