@@ -47,3 +47,20 @@ const std::array<Control, 42> ControlTable = {{
     {"Label23", Kind::Label, {7200, 4950, 1890, 330}, u"Guida: file README", Back::Pink, {8.25, true}, Align::Left, Border::Single},
     {"Image1", Kind::Picture, {120, 2280, 6345, 2865}, u"", Back::Default, {0, false}, Align::Left, Border::Sunken},
 }};
+
+const std::array<AccessibleText, 14> AccessibleTexts = {{
+    {"Text1", u"A, guadagno a fo, in dB", u"Guadagno a centro banda A in decibel, per esempio 20", false},
+    {"Text2", u"B, larghezza di banda a -3 dB, in Hz", u"Larghezza di banda B fra i punti a -3 dB, in hertz", false},
+    {"Text3", u"fo, frequenza di centro banda, in Hz", u"Frequenza di centro banda fo in hertz, per esempio 1000", false},
+    {"Text4", u"C1, condensatore C1, in F", u"Capacità di C1 in farad, per esempio 1E-8", false},
+    {"Text5", u"C2, condensatore C2, in F", u"Capacità di C2 in farad, per esempio 1E-8", false},
+    {"Label9", u"R1, resistenza R1, in ohm", u"Risultato di Calcola: resistenza R1 in ohm", true},
+    {"Label10", u"R2, resistenza R2, in ohm", u"Risultato di Calcola: resistenza R2 in ohm", true},
+    {"Label11", u"R3, resistenza R3, in ohm", u"Risultato di Calcola: resistenza R3 in ohm", true},
+    {"Label12", u"C1 suggerito, in F", u"Risultato di Dimensiona C1 e C2: capacità suggerita per C1 in farad", true},
+    {"Label17", u"C2 suggerito, in F", u"Risultato di Dimensiona C1 e C2: capacità suggerita per C2 in farad", true},
+    {"Command1", u"Calcola", u"Calcola R1, R2 e R3 da A, B, fo, C1 e C2", false},
+    {"Command2", u"Azzera", u"Svuota i cinque campi dei dati e i risultati R1, R2 e R3", false},
+    {"Command3", u"Esci", u"Chiude il programma", false},
+    {"Command4", u"Dimensiona C1 e C2", u"Suggerisce C1 e C2 dalla sola frequenza di centro banda fo", false},
+}};

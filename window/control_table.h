@@ -31,6 +31,16 @@ struct Control {
 
 extern const std::array<Control, 42> ControlTable;
 
+// What a screen reader announces for the entry boxes, the result labels and the buttons.
+struct AccessibleText {
+    const char* name;  // the control's
+    const char16_t* accessibleName;
+    const char16_t* description;
+    bool result;  // a result label, whose caption is announced as its value
+};
+
+extern const std::array<AccessibleText, 14> AccessibleTexts;
+
 // The window's client area and its place on the screen.
 constexpr LayoutRect FormRect{1935, 1245, 9240, 6060};
 

@@ -5,6 +5,7 @@
 #include "design/design.h"
 #include "resources/icon.h"
 #include "resources/schematic.h"
+#include "window/accessibility.h"
 #include "window/control_table.h"
 #include "window/show_message.h"
 
@@ -73,7 +74,9 @@ QWidget* MakeControl(const Control& control, QWidget* parent) {
     const QString caption = QString::fromUtf16(control.caption);
     switch (control.kind) {
     case Kind::Label: {
-        auto* label = new QLabel(caption, parent);
+        auto* label = new QLabel(parent);
+        label->setObjectName(QLatin1String(control.name));  // before the caption: see accessibility
+        label->setText(caption);
         label->setAlignment(HorizontalAlignment(control.align) | Qt::AlignTop);
         label->setWordWrap(true);
         if (control.border == Border::Single)
@@ -139,6 +142,7 @@ char16_t DecimalSeparator() {
 
 Form1::Form1(MessageSink showMessage)
     : showMessage_(std::move(showMessage)) {
+    InstallResultLabelAccessibility();
     if (!showMessage_)
         showMessage_ = [this](const QString& text) { ShowMessage(this, text); };
 
@@ -154,6 +158,7 @@ Form1::Form1(MessageSink showMessage)
     // Created in tab order, so that Tab follows the table.
     for (const Control& control : ControlTable)
         MakeControl(control, this);
+    DescribeControls(this);
 
     const auto child = [this](auto* pointer, const char* name) {
         return findChild<std::remove_pointer_t<decltype(pointer)>*>(QLatin1String(name),

@@ -5,6 +5,7 @@
 #include "resources/icon.h"
 #include "resources/schematic.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -397,6 +398,46 @@ private slots:
         QCOMPARE(seen, QString("Hai dimenticato di scrivere il guadagno di centro banda A in dB"));
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(Results(), QStringList(5, QString()));
+    }
+
+    void screenReaderNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<QString>("descriptionHas");
+        QTest::newRow("Text1") << "Text1" << "A, guadagno a fo, in dB" << "decibel";
+        QTest::newRow("Text2") << "Text2" << "B, larghezza di banda a -3 dB, in Hz" << "hertz";
+        QTest::newRow("Text3") << "Text3" << "fo, frequenza di centro banda, in Hz" << "hertz";
+        QTest::newRow("Text4") << "Text4" << "C1, condensatore C1, in F" << "farad";
+        QTest::newRow("Text5") << "Text5" << "C2, condensatore C2, in F" << "farad";
+        QTest::newRow("Label9") << "Label9" << "R1, resistenza R1, in ohm" << "ohm";
+        QTest::newRow("Label10") << "Label10" << "R2, resistenza R2, in ohm" << "ohm";
+        QTest::newRow("Label11") << "Label11" << "R3, resistenza R3, in ohm" << "ohm";
+        QTest::newRow("Label12") << "Label12" << "C1 suggerito, in F" << "farad";
+        QTest::newRow("Label17") << "Label17" << "C2 suggerito, in F" << "farad";
+        QTest::newRow("Command1") << "Command1" << "Calcola" << "R1, R2 e R3";
+        QTest::newRow("Command2") << "Command2" << "Azzera" << "Svuota";
+        QTest::newRow("Command3") << "Command3" << "Esci" << "Chiude";
+        QTest::newRow("Command4") << "Command4" << "Dimensiona C1 e C2" << "fo";
+    }
+    void screenReaderNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, accessibleName);
+        QFETCH(QString, descriptionHas);
+        TypeWorkedExample();
+        Click("Command1");
+        Click("Command4");
+        QWidget* widget = Find(name.toLatin1().constData());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+        QVERIFY(accessible->text(QAccessible::Description).contains(descriptionHas));
+        // Entry boxes tell their text, result labels their caption, as the value.
+        if (auto* box = qobject_cast<QLineEdit*>(widget))
+            QCOMPARE(accessible->text(QAccessible::Value), box->text());
+        else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            QVERIFY(!label->text().isEmpty());
+            QCOMPARE(accessible->text(QAccessible::Value), label->text());
+        }
     }
 
     // A picture of the window to look at beside the control table.

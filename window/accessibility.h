@@ -1,0 +1,12 @@
+// Screen-reader support: the names and descriptions of the accessible texts table, and
+// result labels that announce their caption as their value.
+#pragma once
+
+class QWidget;
+
+// Before the first result label exists, whose accessible interface is made then; a second
+// call does nothing.
+void InstallResultLabelAccessibility();
+
+// Gives the children of form named in the table their accessible name and description.
+void DescribeControls(QWidget* form);
