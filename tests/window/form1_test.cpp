@@ -146,6 +146,18 @@ private slots:
         QCOMPARE(form->minimumSize(), QSize(0, 0));
     }
 
+    void resizingKeepsEveryPlace() {
+        QList<QRect> before;
+        for (const Row& row : controlRows)
+            before << Find(row.name)->geometry();
+        for (const QSize size : {QSize(900, 700), QSize(200, 150), QSize(616, 404)}) {
+            form->resize(size);
+            QTRY_COMPARE(form->size(), size);
+            for (int i = 0; i < int(std::size(controlRows)); ++i)
+                QCOMPARE(Find(controlRows[i].name)->geometry(), before[i]);
+        }
+    }
+
     void startsEmptyWithFocusInText1() {
         QCOMPARE(Entries(), QStringList(5, QString()));
         QCOMPARE(Results(), QStringList(5, QString()));
