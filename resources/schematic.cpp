@@ -30,7 +30,7 @@ enum class Kind {
     Dot,           // junction dot on a
     OpAmp,         // left side from a down to b, output apex c
     Ground,        // triangle pointing down, top centre a, apex b
-    Plus,          // op-amp input polarity, centred on a
+    Plus,          // op-amp input polarity marks, centred on a
     Minus,
     Text,          // lettering, top-left of the first glyph cell at a
 };
@@ -167,9 +167,17 @@ constexpr int zigZagAmplitude = 4;
 constexpr int markHalfWidth = 2;  // the "+" and "-" marks are five pixels across
 constexpr int dotHalfWidth = 1;   // junction dots are three pixels across
 
+constexpr bool Rectangular(const Glyph& glyph) {
+    return std::all_of(glyph.rows.begin(), glyph.rows.end(),
+                       [&glyph](std::string_view row) { return row.size() == glyph.rows[0].size(); });
+}
+
+static_assert(std::all_of(font.begin(), font.end(), Rectangular),
+              "every row of a glyph is as wide as its first");
+
 constexpr const Glyph* FindGlyph(char character) {
-    const auto* found = std::find_if(font.begin(), font.end(),
-                                     [character](const Glyph& g) { return g.character == character; });
+    const auto* found = std::find_if(
+        font.begin(), font.end(), [character](const Glyph& g) { return g.character == character; });
     return found == font.end() ? nullptr : found;
 }
 
@@ -198,16 +206,18 @@ constexpr bool Drawable(const Primitive& p) {
     case Kind::Resistor: return AxisRun(p.a, p.b);
     case Kind::RowPlates:
     case Kind::ColumnPlates: return Inside(p.a) && Inside(p.b) && p.a.x < p.b.x && p.a.y < p.b.y;
-    case Kind::Dot: return Inside({p.a.x - dotHalfWidth, p.a.y - dotHalfWidth}) &&
-                           Inside({p.a.x + dotHalfWidth, p.a.y + dotHalfWidth});
+    case Kind::Dot:
+        return Inside({p.a.x - dotHalfWidth, p.a.y - dotHalfWidth}) &&
+               Inside({p.a.x + dotHalfWidth, p.a.y + dotHalfWidth});
     case Kind::OpAmp: return AxisRun(p.a, p.b) && Inside(p.c) && p.c.x > p.a.x;
     case Kind::Ground: {
         const int half = p.b.y - p.a.y;
         return AxisRun(p.a, p.b) && Inside({p.a.x - half, p.a.y}) && Inside({p.a.x + half, p.a.y});
     }
     case Kind::Plus:
-    case Kind::Minus: return Inside({p.a.x - markHalfWidth, p.a.y - markHalfWidth}) &&
-                             Inside({p.a.x + markHalfWidth, p.a.y + markHalfWidth});
+    case Kind::Minus:
+        return Inside({p.a.x - markHalfWidth, p.a.y - markHalfWidth}) &&
+               Inside({p.a.x + markHalfWidth, p.a.y + markHalfWidth});
     case Kind::Text: return TextFits(p.a, p.text);
     }
     return false;

@@ -82,11 +82,11 @@ const Box plateGaps[] = {
 
 // Lettering, each box the ink's extent as drawn, seven rows high.
 const Box letters[] = {
-    {19, 60, 27, 66, "Vi"},     {52, 53, 61, 59, "R1"},    {72, 38, 81, 44, "C1"},
-    {72, 130, 82, 136, "R2"},   {154, 53, 164, 59, "C2"},  {184, 28, 194, 34, "R3"},
-    {259, 72, 263, 78, "2"},    {259, 113, 263, 119, "3"}, {290, 58, 298, 64, "11"},
-    {292, 77, 298, 83, "V-"},   {290, 99, 301, 105, "V+"}, {302, 118, 307, 124, "4"},
-    {337, 93, 339, 99, "1"},    {395, 76, 406, 82, "Vo"},  {253, 175, 257, 181, "0"},
+    {19, 60, 27, 66, "Vi"},   {52, 53, 61, 59, "R1"},    {72, 38, 81, 44, "C1"},
+    {72, 130, 82, 136, "R2"}, {154, 53, 164, 59, "C2"},  {184, 28, 194, 34, "R3"},
+    {259, 72, 263, 78, "2"},  {259, 113, 263, 119, "3"}, {290, 58, 298, 64, "11"},
+    {292, 77, 298, 83, "V-"}, {290, 99, 301, 105, "V+"}, {302, 118, 307, 124, "4"},
+    {337, 93, 339, 99, "1"},  {395, 76, 406, 82, "Vo"},  {253, 175, 257, 181, "0"},
 };
 
 // Polarity marks inside the triangle, on the input rows.
@@ -95,22 +95,21 @@ const Box marks[] = {
     {273, 109, 277, 113, "+ of the non-inverting input"},
 };
 
-struct ZigZag {
-    Box box;           // from end to end along the wire, the wire's own line across
-    bool horizontal;
-};
-
 constexpr int zigZagReach = 4;  // how far a zig-zag may stray from its wire
 
-const ZigZag zigZags[] = {
-    {{47, 70, 67, 70, "R1"}, true},
-    {{97, 120, 97, 141, "R2"}, false},
-    {{209, 19, 209, 39, "R3"}, false},
+// Each zig-zag's stretch of its wire, from end to end.
+const Box zigZags[] = {
+    {47, 70, 67, 70, "R1"},
+    {97, 120, 97, 141, "R2"},
+    {209, 19, 209, 39, "R3"},
 };
 
-Box Around(const ZigZag& z) {
-    return z.horizontal ? Box{z.box.x0, z.box.y0 - zigZagReach, z.box.x1, z.box.y1 + zigZagReach, z.box.what}
-                        : Box{z.box.x0 - zigZagReach, z.box.y0, z.box.x1 + zigZagReach, z.box.y1, z.box.what};
+bool Horizontal(const Box& wire) { return wire.y0 == wire.y1; }
+
+Box Around(const Box& wire) {
+    const int across = Horizontal(wire) ? 0 : zigZagReach;
+    const int down = Horizontal(wire) ? zigZagReach : 0;
+    return {wire.x0 - across, wire.y0 - down, wire.x1 + across, wire.y1 + down, wire.what};
 }
 
 struct Junction {
@@ -150,7 +149,8 @@ TEST(SchematicPicture, Is419By187WithOneBytePerPixel) {
 
 TEST(SchematicPicture, IsPureBlackAndWhite) {
     const auto& pixels = Picture().pixels;
-    EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](auto v) { return v == 0 || v == 255; }));
+    EXPECT_TRUE(
+        std::all_of(pixels.begin(), pixels.end(), [](auto v) { return v == 0 || v == 255; }));
     EXPECT_EQ(SchematicPicture().pixels, pixels) << "a second drawing differs";
 }
 
@@ -161,7 +161,8 @@ TEST(SchematicPicture, WiresAreUnbrokenBlackLines) {
 
 TEST(SchematicPicture, CapacitorPlatesAreBlackWithWhiteBetween) {
     for (const Box& plate : plates)
-        EXPECT_EQ(InkIn(plate), (plate.x1 - plate.x0 + 1) * (plate.y1 - plate.y0 + 1)) << Where(plate);
+        EXPECT_EQ(InkIn(plate), (plate.x1 - plate.x0 + 1) * (plate.y1 - plate.y0 + 1))
+            << Where(plate);
     for (const Box& gap : plateGaps) EXPECT_EQ(InkIn(gap), 0) << Where(gap);
 }
 
@@ -177,13 +178,16 @@ int BlackRun(int x, int y, int dx, int dy) {
 // Wires are one pixel wide, so beside the junction along every wire only the dot is black.
 TEST(SchematicPicture, JunctionDotsAreThreeOrFourPixelsAcross) {
     for (const Junction& j : junctions) {
-        const std::string where = "junction (" + std::to_string(j.x) + "," + std::to_string(j.y) + ")";
+        const std::string where =
+            "junction (" + std::to_string(j.x) + "," + std::to_string(j.y) + ")";
         EXPECT_TRUE(Black(j.x, j.y)) << where;
         for (int offset : {-1, 1}) {
             const int across = BlackRun(j.x, j.y + offset, 1, 0);
             const int down = BlackRun(j.x + offset, j.y, 0, 1);
-            EXPECT_TRUE(across >= 3 && across <= 4) << where << ", row " << j.y + offset << ": " << across;
-            EXPECT_TRUE(down >= 3 && down <= 4) << where << ", column " << j.x + offset << ": " << down;
+            EXPECT_TRUE(across >= 3 && across <= 4)
+                << where << ", row " << j.y + offset << ": " << across;
+            EXPECT_TRUE(down >= 3 && down <= 4)
+                << where << ", column " << j.x + offset << ": " << down;
         }
     }
 }
@@ -214,30 +218,32 @@ TEST(SchematicPicture, OpAmpSidesRunUnbrokenToTheApex) {
     for (const Side& side : opAmpSides)
         for (int x = side.x0; x <= side.x1; ++x) {
             bool found = false;
-            for (int y = 0; y < height && !found; ++y) found = Black(x, y) && NearSide(side, x, y, 1);
+            for (int y = 0; y < height && !found; ++y)
+                found = Black(x, y) && NearSide(side, x, y, 1);
             EXPECT_TRUE(found) << side.what << " missing at x " << x;
         }
 }
 
 TEST(SchematicPicture, ResistorsZigZagToBothSidesOfTheirWire) {
-    for (const ZigZag& z : zigZags) {
-        const Box around = Around(z);
-        const int length = z.horizontal ? z.box.x1 - z.box.x0 : z.box.y1 - z.box.y0;
+    for (const Box& wire : zigZags) {
+        const Box around = Around(wire);
+        const bool horizontal = Horizontal(wire);
+        const int length = horizontal ? wire.x1 - wire.x0 : wire.y1 - wire.y0;
         int offWire = 0;
-        bool before = false, after = false;  // above / left of the wire, below / right
+        bool before = false, after = false;  // above or left of the wire, below or right
         for (int t = 0; t <= length; ++t) {
             bool any = false;
             for (int s = -zigZagReach; s <= zigZagReach; ++s) {
-                const int x = z.horizontal ? z.box.x0 + t : z.box.x0 + s;
-                const int y = z.horizontal ? z.box.y0 + s : z.box.y0 + t;
+                const int x = horizontal ? wire.x0 + t : wire.x0 + s;
+                const int y = horizontal ? wire.y0 + s : wire.y0 + t;
                 if (!Black(x, y)) continue;
                 any = true;
                 before = before || s <= -2;
                 after = after || s >= 2;
             }
-            const int x = z.horizontal ? z.box.x0 + t : z.box.x0;
-            const int y = z.horizontal ? z.box.y0 : z.box.y0 + t;
-            offWire += Black(x, y) ? 0 : 1;
+            const bool onWire =
+                horizontal ? Black(wire.x0 + t, wire.y0) : Black(wire.x0, wire.y0 + t);
+            offWire += onWire ? 0 : 1;
             EXPECT_TRUE(any) << Where(around) << " broken at step " << t;
         }
         EXPECT_TRUE(before && after) << Where(around) << " does not swing to both sides";
@@ -277,24 +283,26 @@ bool Inside(const Box& box, int x, int y) {
 
 // Every black pixel belongs to one of the drawn elements.
 TEST(SchematicPicture, IsWhiteOutsideTheDrawnElements) {
-    std::vector<Box> exact;
-    exact.insert(exact.end(), std::begin(wires), std::end(wires));
-    exact.insert(exact.end(), std::begin(plates), std::end(plates));
-    exact.insert(exact.end(), std::begin(letters), std::end(letters));
-    exact.insert(exact.end(), std::begin(marks), std::end(marks));
-    exact.push_back(groundTriangle);
-    for (const ZigZag& z : zigZags) exact.push_back(Around(z));
-    for (const Junction& j : junctions) exact.push_back({j.x - 2, j.y - 2, j.x + 2, j.y + 2, "dot"});
+    std::vector<Box> elements;
+    elements.insert(elements.end(), std::begin(wires), std::end(wires));
+    elements.insert(elements.end(), std::begin(plates), std::end(plates));
+    elements.insert(elements.end(), std::begin(letters), std::end(letters));
+    elements.insert(elements.end(), std::begin(marks), std::end(marks));
+    elements.push_back(groundTriangle);
+    for (const Box& wire : zigZags) elements.push_back(Around(wire));
+    for (const Junction& j : junctions)
+        elements.push_back({j.x - 2, j.y - 2, j.x + 2, j.y + 2, "dot"});
 
     int stray = 0;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             if (!Black(x, y)) continue;
-            const bool known =
-                std::any_of(exact.begin(), exact.end(), [&](const Box& b) { return Inside(b, x, y); }) ||
-                std::any_of(std::begin(opAmpSides), std::end(opAmpSides),
-                            [&](const Side& s) { return NearSide(s, x, y, 1); });
-            if (!known && ++stray <= 10) ADD_FAILURE() << "stray black pixel at (" << x << "," << y << ")";
+            const bool known = std::any_of(elements.begin(), elements.end(),
+                                           [&](const Box& b) { return Inside(b, x, y); }) ||
+                               std::any_of(std::begin(opAmpSides), std::end(opAmpSides),
+                                           [&](const Side& s) { return NearSide(s, x, y, 1); });
+            if (!known && ++stray <= 10)
+                ADD_FAILURE() << "stray black pixel at (" << x << "," << y << ")";
         }
     EXPECT_EQ(stray, 0);
 }
