@@ -55,6 +55,18 @@ Qt::Alignment HorizontalAlignment(Align align) {
     return Qt::AlignLeft;
 }
 
+// The pixmap for a screen of `ratio` device pixels to a pixel: a copy in which each device
+// pixel takes the nearest picture pixel, so that one-pixel lines stay black on white where
+// the painter would smooth them into grey. At a ratio of 1 the pixmap itself.
+QPixmap ForDevicePixelRatio(const QPixmap& pixmap, qreal ratio) {
+    if (ratio <= 1)
+        return pixmap;
+    QPixmap sharp = pixmap.scaled(int(pixmap.width() * ratio), int(pixmap.height() * ratio),
+                                  Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    sharp.setDevicePixelRatio(ratio);
+    return sharp;
+}
+
 QPixmap SchematicPixmap() {
     const resources::GreyImage picture = resources::SchematicPicture();
     const QImage image(picture.pixels.data(), picture.width, picture.height, picture.width,
@@ -63,10 +75,15 @@ QPixmap SchematicPixmap() {
 }
 
 QIcon WindowIcon() {
-    const resources::RgbImage picture = resources::IconPicture();
-    const QImage image(picture.rgb.data(), picture.width, picture.height, picture.width * 3,
-                       QImage::Format_RGB888);
-    return QIcon(QPixmap::fromImage(image));
+    QIcon icon;
+    // As drawn, then the whole multiples that high-dpi title bars take, each pixel a block.
+    for (int size : {32, 64, 128, 256}) {
+        const resources::RgbImage picture = resources::ScaledIcon(size);
+        const QImage image(picture.rgb.data(), picture.width, picture.height, picture.width * 3,
+                           QImage::Format_RGB888);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 QWidget* MakeControl(const Control& control, QWidget* parent) {
@@ -103,7 +120,7 @@ QWidget* MakeControl(const Control& control, QWidget* parent) {
         picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         picture->setLineWidth(2);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        picture->setPixmap(SchematicPixmap());
+        picture->setPixmap(ForDevicePixelRatio(SchematicPixmap(), picture->devicePixelRatio()));
         widget = picture;
         break;
     }

@@ -6,6 +6,8 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(PASSABANDA_VERSION_TEXT));
+    // The desktop entry's name: the desktop matches the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PASSABANDA_APP_ID));
     Form1 form;
     form.show();
     return QApplication::exec();

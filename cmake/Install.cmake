@@ -1,0 +1,82 @@
+# Installing on Linux: the program in bin/, its desktop entry, AppStream metainfo and hicolor
+# icons under share/, all named after PASSABANDA_APP_ID; CPack makes a Debian package of the
+# same install. Two tests install into scratch folders and check what lands there.
+
+include(GNUInstallDirs)
+
+# The window names its desktop entry, so that the desktop finds the icon and the menu entry.
+target_compile_definitions(PassaBanda PRIVATE PASSABANDA_APP_ID="${PASSABANDA_APP_ID}")
+
+install(TARGETS PassaBanda RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+set(desktop_folder "${PROJECT_BINARY_DIR}/resources/desktop")
+set(desktop_file "${desktop_folder}/${PASSABANDA_APP_ID}.desktop")
+set(metainfo_file "${desktop_folder}/${PASSABANDA_APP_ID}.metainfo.xml")
+configure_file(${PROJECT_SOURCE_DIR}/resources/desktop/passabanda.desktop.in "${desktop_file}" @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/resources/desktop/passabanda.metainfo.xml.in "${metainfo_file}"
+    @ONLY)
+install(FILES "${desktop_file}" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES "${metainfo_file}" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The PNG icons that resources/ writes at build time (target icon_files_generated, part of
+# all), one per size folder of the hicolor theme.
+foreach(size IN ITEMS 16 24 32 48 64 128 256)
+    install(FILES "${PROJECT_BINARY_DIR}/resources/icons/passabanda-${size}.png"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+        RENAME ${PASSABANDA_APP_ID}.png)
+endforeach()
+
+# Debian package: cpack -G DEB in the build folder.
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME passabanda)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Passa Banda developers")
+set(CPACK_PACKAGE_CONTACT "Passa Banda developers <passabanda@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for a multiple-feedback band-pass filter")
+# The long description in lines of at most 80 columns, as Debian wants it.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Passa Banda computes the three resistors of a second-order active band-pass\n"
+    "filter of the multiple-feedback kind, one inverting operational amplifier with\n"
+    "two capacitors and three resistors, from the gain at the centre frequency, the\n"
+    "bandwidth, the centre frequency and the two capacitors. It also suggests the\n"
+    "capacitors from the centre frequency. The window is in Italian.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps adds the libraries the program links (Qt, the C++ runtime); the font is the
+# one the window asks for where "MS Sans Serif" is missing.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+set(CPACK_SOURCE_GENERATOR TXZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build/")
+include(CPack)
+
+if(BUILD_TESTING)
+    find_program(PASSABANDA_DESKTOP_FILE_VALIDATE desktop-file-validate)
+    find_program(PASSABANDA_APPSTREAMCLI appstreamcli)
+    find_program(PASSABANDA_DPKG_DEB dpkg-deb)
+    add_test(NAME desktop_files
+        COMMAND ${CMAKE_COMMAND}
+            -DBUILD_DIR=${PROJECT_BINARY_DIR}
+            -DCONFIG=$<CONFIG>
+            -DDESTDIR=${PROJECT_BINARY_DIR}/install-check
+            -DAPP_ID=${PASSABANDA_APP_ID}
+            -DDESKTOP_FILE_VALIDATE=${PASSABANDA_DESKTOP_FILE_VALIDATE}
+            -DAPPSTREAMCLI=${PASSABANDA_APPSTREAMCLI}
+            -P ${PROJECT_SOURCE_DIR}/cmake/check_desktop_files.cmake)
+    add_test(NAME debian_package
+        COMMAND ${CMAKE_COMMAND}
+            -DCPACK=${CMAKE_CPACK_COMMAND}
+            -DCPACK_CONFIG=${PROJECT_BINARY_DIR}/CPackConfig.cmake
+            -DCONFIG=$<CONFIG>
+            -DWORK_DIR=${PROJECT_BINARY_DIR}/package-check
+            -DAPP_ID=${PASSABANDA_APP_ID}
+            -DVERSION=${PROJECT_VERSION}
+            -DDPKG_DEB=${PASSABANDA_DPKG_DEB}
+            -P ${PROJECT_SOURCE_DIR}/cmake/check_debian_package.cmake)
+    # Both install the build folder, which writes its install manifest: one at a time.
+    set_tests_properties(desktop_files PROPERTIES LABELS desktop RESOURCE_LOCK install_tree)
+    set_tests_properties(debian_package PROPERTIES LABELS package RESOURCE_LOCK install_tree)
+endif()
