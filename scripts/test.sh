@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
-install_missing "${build_packages[@]}" libgtest-dev libbenchmark-dev locales
+install_missing "${build_packages[@]}" libgtest-dev libbenchmark-dev locales ngspice clang libclang-rt-14-dev xvfb x11-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev
 install_italian_locale
 
 preset=default
@@ -13,3 +13,10 @@ preset=default
 cmake --preset "$preset"
 cmake --build --preset "$preset"
 ctest --preset "$preset"
+
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then a minute
+# of fuzzing for each libFuzzer harness.
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan
+bash scripts/fuzz.sh 60
