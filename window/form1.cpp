@@ -76,8 +76,10 @@ QPixmap SchematicPixmap() {
 
 QIcon WindowIcon() {
     QIcon icon;
-    // As drawn, then the whole multiples that high-dpi title bars take, each pixel a block.
-    for (int size : {32, 64, 128, 256}) {
+    // As drawn, and doubled for title bars at 200 %, each pixel a block. Larger sizes, for
+    // task switchers, come from the icon theme that the desktop entry names: the window need
+    // not send them to the X server at every start.
+    for (int size : {32, 64}) {
         const resources::RgbImage picture = resources::ScaledIcon(size);
         const QImage image(picture.rgb.data(), picture.width, picture.height, picture.width * 3,
                            QImage::Format_RGB888);
