@@ -2,6 +2,8 @@
 // four buttons driven by real key and mouse events. Runs on the offscreen platform.
 #include "window/form1.h"
 
+#include "tests/window/find_control.h"
+
 #include "resources/icon.h"
 #include "resources/schematic.h"
 
@@ -94,10 +96,7 @@ private:
 
     template <typename T = QWidget>
     T* Find(const char* name) {
-        auto* widget = form->findChild<T*>(QLatin1String(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
+        return FindControl<T>(form.get(), name);
     }
     QString Caption(const char* name) { return Find<QLabel>(name)->text(); }
     void Type(const char* box, const QString& text) {

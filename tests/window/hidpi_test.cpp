@@ -4,6 +4,8 @@
 // stands whole and centred over the window. Screenshots go into the working folder.
 #include "window/form1.h"
 
+#include "tests/window/find_control.h"
+
 #include "resources/icon.h"
 #include "resources/schematic.h"
 #include "window/control_table.h"
@@ -106,10 +108,7 @@ private:
 
     template <typename T = QWidget>
     T* Find(const char* name) {
-        auto* widget = form->findChild<T*>(QLatin1String(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
+        return FindControl<T>(form.get(), name);
     }
     void Save(const QImage& image, const QString& name) {
         const QString path = QDir::current().absoluteFilePath(name);
