@@ -149,6 +149,11 @@ std::u16string_view Entry(const QLineEdit* box) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
+template <typename T>
+T* Child(const QWidget* form, const char* name) {
+    return form->findChild<T*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
 QString Caption(const std::u16string& text) { return QString::fromStdU16String(text); }
 
 // Result texts carry the decimal separator of the user's number settings.
@@ -179,27 +184,20 @@ Form1::Form1(MessageSink showMessage)
         MakeControl(control, this);
     DescribeControls(this);
 
-    const auto child = [this](auto* pointer, const char* name) {
-        return findChild<std::remove_pointer_t<decltype(pointer)>*>(QLatin1String(name),
-                                                                    Qt::FindDirectChildrenOnly);
-    };
-    Text1 = child(Text1, "Text1");
-    Text2 = child(Text2, "Text2");
-    Text3 = child(Text3, "Text3");
-    Text4 = child(Text4, "Text4");
-    Text5 = child(Text5, "Text5");
-    Label9 = child(Label9, "Label9");
-    Label10 = child(Label10, "Label10");
-    Label11 = child(Label11, "Label11");
-    Label12 = child(Label12, "Label12");
-    Label17 = child(Label17, "Label17");
-    const auto button = [this](const char* name) {
-        return findChild<QPushButton*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    };
-    connect(button("Command1"), &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(button("Command2"), &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(button("Command3"), &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(button("Command4"), &QPushButton::clicked, this, &Form1::Command4_Click);
+    Text1 = Child<QLineEdit>(this, "Text1");
+    Text2 = Child<QLineEdit>(this, "Text2");
+    Text3 = Child<QLineEdit>(this, "Text3");
+    Text4 = Child<QLineEdit>(this, "Text4");
+    Text5 = Child<QLineEdit>(this, "Text5");
+    Label9 = Child<QLabel>(this, "Label9");
+    Label10 = Child<QLabel>(this, "Label10");
+    Label11 = Child<QLabel>(this, "Label11");
+    Label12 = Child<QLabel>(this, "Label12");
+    Label17 = Child<QLabel>(this, "Label17");
+    connect(Child<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Child<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Child<QPushButton>(this, "Command3"), &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Child<QPushButton>(this, "Command4"), &QPushButton::clicked, this, &Form1::Command4_Click);
 
     Text1->setFocus();
 }
