@@ -38,11 +38,11 @@ QColor BackColour(Back back) {
 }
 
 // "MS Sans Serif" where it exists, else Liberation Sans, metric-compatible and free.
-QFont ControlFont(FontSpec spec) {
+QFont ControlFont(FontSpec wanted) {
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
+    font.setPointSizeF(wanted.points);
+    font.setBold(wanted.bold);
     return font;
 }
 
