@@ -14,8 +14,8 @@ if ! [[ "$runs" =~ ^[1-9][0-9]*$ ]]; then
     exit 2
 fi
 
-# Configuring the default preset needs the test and benchmark libraries too.
-bench_packages=(libgtest-dev libbenchmark-dev xvfb libx11-dev)
+# Xvfb for the X server, Xlib for the probe.
+bench_packages=(xvfb libx11-dev)
 install_missing "${build_packages[@]}" "${bench_packages[@]}"
 
 cmake --preset default

@@ -30,5 +30,6 @@ install_italian_locale() {
     fi
 }
 
-# What building and starting the program needs.
-build_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2)
+# What building and starting the program needs; configuring the tree also finds GoogleTest
+# and Google Benchmark.
+build_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 libgtest-dev libbenchmark-dev)

@@ -7,5 +7,5 @@ source scripts/deps.sh
 install_missing "${build_packages[@]}"
 
 cmake --preset default
-cmake --build --preset default
+cmake --build --preset default --target PassaBanda
 exec build/default/window/PassaBanda
