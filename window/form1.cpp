@@ -3,10 +3,9 @@
 #include "window/form1.h"
 
 #include "design/design.h"
-#include "resources/icon.h"
-#include "resources/schematic.h"
 #include "window/accessibility.h"
 #include "window/control_table.h"
+#include "window/picture_images.h"
 #include "window/show_message.h"
 
 #include <QFrame>
@@ -67,24 +66,13 @@ QPixmap ForDevicePixelRatio(const QPixmap& pixmap, qreal ratio) {
     return sharp;
 }
 
-QPixmap SchematicPixmap() {
-    const resources::GreyImage picture = resources::SchematicPicture();
-    const QImage image(picture.pixels.data(), picture.width, picture.height, picture.width,
-                       QImage::Format_Grayscale8);
-    return QPixmap::fromImage(image);
-}
-
 QIcon WindowIcon() {
     QIcon icon;
     // As drawn, and doubled for title bars at 200 %, each pixel a block. Larger sizes, for
     // task switchers, come from the icon theme that the desktop entry names: the window need
     // not send them to the X server at every start.
-    for (int size : {32, 64}) {
-        const resources::RgbImage picture = resources::ScaledIcon(size);
-        const QImage image(picture.rgb.data(), picture.width, picture.height, picture.width * 3,
-                           QImage::Format_RGB888);
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
+    for (int size : {32, 64})
+        icon.addPixmap(QPixmap::fromImage(IconImage(size)));
     return icon;
 }
 
@@ -122,7 +110,8 @@ QWidget* MakeControl(const Control& control, QWidget* parent) {
         picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         picture->setLineWidth(2);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        picture->setPixmap(ForDevicePixelRatio(SchematicPixmap(), picture->devicePixelRatio()));
+        picture->setPixmap(
+            ForDevicePixelRatio(QPixmap::fromImage(SchematicImage()), picture->devicePixelRatio()));
         widget = picture;
         break;
     }

@@ -6,9 +6,8 @@
 
 #include "tests/window/find_control.h"
 
-#include "resources/icon.h"
-#include "resources/schematic.h"
 #include "window/control_table.h"
+#include "window/picture_images.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,20 +37,6 @@ int WholeScale() {
 
 // "200" for 2, "150" for 1.5: the percentage in the screenshots' names.
 QString Percent() { return QString::number(qRound(Scale() * 100)); }
-
-QImage SchematicImage() {
-    const resources::GreyImage picture = resources::SchematicPicture();
-    return QImage(picture.pixels.data(), picture.width, picture.height, picture.width,
-                  QImage::Format_Grayscale8)
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-QImage IconImage() {
-    const resources::RgbImage picture = resources::IconPicture();
-    return QImage(picture.rgb.data(), picture.width, picture.height, picture.width * 3,
-                  QImage::Format_RGB888)
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 // The image as a screen of whole scale k shows it unsmoothed: each pixel a k × k block.
 QImage Blocks(const QImage& image, int k) {
@@ -161,7 +146,7 @@ private slots:
     // it overlaps, and every picture pixel shows in at least one device pixel that it
     // overlaps: no grey from smoothing, no line lost.
     void schematicIsNeverSmoothed() {
-        const QImage picture = SchematicImage();
+        const QImage picture = SchematicImage().convertToFormat(QImage::Format_RGB32);
         const QImage grab = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage shown = ShownSchematic(grab);
         const qreal scale = Scale();
@@ -191,7 +176,8 @@ private slots:
         if (k == 0)
             QSKIP("a fractional scale has no whole blocks");
         const QImage grab = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage expected = Blocks(SchematicImage(), k);
+        const QImage expected =
+            Blocks(SchematicImage().convertToFormat(QImage::Format_RGB32), k);
         Save(grab, QStringLiteral("hidpi-%1-window.png").arg(Percent()));
         Save(expected, QStringLiteral("hidpi-%1-schematic-reference.png").arg(Percent()));
         const QImage shown = ShownSchematic(grab);
@@ -208,7 +194,8 @@ private slots:
         const QPixmap pixmap = form->windowIcon().pixmap(QSize(32, 32), Scale());
         QCOMPARE(pixmap.size(), QSize(32 * k, 32 * k));
         const QImage shown = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
-        const QString difference = Difference(shown, Blocks(IconImage(), k));
+        const QImage drawn = IconImage(32).convertToFormat(QImage::Format_RGB32);
+        const QString difference = Difference(shown, Blocks(drawn, k));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 

@@ -1,0 +1,20 @@
+// Wraps the pixel buffers of resources/ in QImages and copies them, so that the images
+// outlive the buffers.
+#include "window/picture_images.h"
+
+#include "resources/icon.h"
+#include "resources/schematic.h"
+
+QImage SchematicImage() {
+    const resources::GreyImage picture = resources::SchematicPicture();
+    return QImage(picture.pixels.data(), picture.width, picture.height, picture.width,
+                  QImage::Format_Grayscale8)
+        .copy();
+}
+
+QImage IconImage(int size) {
+    const resources::RgbImage picture = resources::ScaledIcon(size);
+    return QImage(picture.rgb.data(), picture.width, picture.height, picture.width * 3,
+                  QImage::Format_RGB888)
+        .copy();
+}
