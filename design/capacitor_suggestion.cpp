@@ -1,6 +1,8 @@
-// Dimensiona C1 e C2: fo picks C1 out of a table of bands, a decade of capacitance for a
-// decade of frequency; C2 is 1.2·C1.
+// Dimensiona C1 e C2: fo picks C1 out of a table of bands, a decade of capacitance for each
+// decade of frequency from 0.5 Hz to 50 kHz, then one band up to 100 kHz and one above it;
+// C2 is 1.2·C1.
 #include "design/design.h"
+#include "design/messages.h"
 
 #include <limits>
 #include <optional>
@@ -28,11 +30,9 @@ std::variant<CapacitorTexts, Message> CapacitorSuggestion(std::u16string_view fo
     switch (NumberCheck(fo, true)) {
     case CheckOutcome::Missing:
         return Message{u"Hai dimenticato di scrivere la frequenza di centro banda fo"};
-    case CheckOutcome::Zero: return Message{u"La frequenza di centro banda non può essere 0!"};
+    case CheckOutcome::Zero: return Message{std::u16string(ZeroFoMessage)};
     case CheckOutcome::BadCharacter:
-        return Message{u"Errore di inserimento dati per la frequenza di centro banda fo. Puoi "
-                       u"scrivere soltanto numeri razionali con il punto come separatore "
-                       u"decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3"};
+        return Message{BadCharacterMessage(u"la frequenza di centro banda fo")};
     case CheckOutcome::Valid: break;
     }
     const double frequency = ReadNumber(fo);

@@ -2,6 +2,7 @@
 // of the multiple-feedback band-pass, H(s) = −(s/(R1·C1)) / (s² + s·(C1+C2)/(R3·C1·C2)
 // + (1/R1 + 1/R2)/(R3·C1·C2)), for centre gain Av, centre frequency fo and bandwidth B.
 #include "design/design.h"
+#include "design/messages.h"
 
 #include <cmath>
 
@@ -15,11 +16,10 @@ struct Field {
     bool zeroTest;
     std::u16string_view missing;
     std::u16string_view zero;
-    std::u16string_view badCharacter;
+    std::u16string_view badCharacterField;  // how the bad-character message names it
 };
 
 constexpr std::u16string_view ZeroB = u"La larghezza di banda B non può essere 0!";
-constexpr std::u16string_view ZeroFo = u"La frequenza di centro banda non può essere 0!";
 constexpr std::u16string_view ZeroC1 = u"C1 non può essere 0!";
 constexpr std::u16string_view ZeroC2 = u"C2 non può essere 0!";
 constexpr std::u16string_view NegativeR2 =
@@ -77,7 +77,7 @@ std::variant<Resistors, Message> DimensionResistors(double A, double B, double F
     if (B == 0)
         return Say(ZeroB);
     if (Fo == 0)
-        return Say(ZeroFo);
+        return Say(ZeroFoMessage);
     if (C1 == 0)
         return Say(ZeroC1);
 
@@ -114,29 +114,19 @@ std::variant<ResistorTexts, Message> ResistorDesign(std::u16string_view a, std::
                                                     char16_t decimalSeparator) {
     const Field fields[] = {
         {a, false, u"Hai dimenticato di scrivere il guadagno di centro banda A in dB", {},
-         u"Errore di inserimento dati per il guadagno di centro banda A. Puoi scrivere soltanto "
-         u"numeri razionali con il punto come separatore decimale, anche in forma esponenziale. "
-         u"Ad es: 1.23 , 1E-5 , 5E3"},
+         u"il guadagno di centro banda A"},
         {b, true, u"Hai dimenticato di scrivere la larghezza di banda B!!", ZeroB,
-         u"Errore di inserimento dati per la larghezza di banda B. Puoi scrivere soltanto "
-         u"numeri razionali con il punto come separatore decimale, anche in forma esponenziale. "
-         u"Ad es: 1.23 , 1E-5 , 5E3"},
-        {fo, true, u"Hai dimenticato di scrivere la frequenza di centro banda!!", ZeroFo,
-         u"Errore di inserimento dati per frequenza di centro banda fo. Puoi scrivere soltanto "
-         u"numeri razionali con il punto come separatore decimale, anche in forma esponenziale. "
-         u"Ad es: 1.23 , 1E-5 , 5E3"},
-        {c1, true, u"Hai dimenticato di scrivere il valore di C1!!", ZeroC1,
-         u"Errore di inserimento dati per C1. Puoi scrivere soltanto numeri razionali con il "
-         u"punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3"},
-        {c2, true, u"Hai dimenticato di scrivere il valore di C2!!", ZeroC2,
-         u"Errore di inserimento dati per C2. Puoi scrivere soltanto numeri razionali con il "
-         u"punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3"},
+         u"la larghezza di banda B"},
+        {fo, true, u"Hai dimenticato di scrivere la frequenza di centro banda!!", ZeroFoMessage,
+         u"frequenza di centro banda fo"},
+        {c1, true, u"Hai dimenticato di scrivere il valore di C1!!", ZeroC1, u"C1"},
+        {c2, true, u"Hai dimenticato di scrivere il valore di C2!!", ZeroC2, u"C2"},
     };
     for (const Field& field : fields) {
         switch (NumberCheck(field.text, field.zeroTest)) {
         case CheckOutcome::Missing: return Say(field.missing);
         case CheckOutcome::Zero: return Say(field.zero);
-        case CheckOutcome::BadCharacter: return Say(field.badCharacter);
+        case CheckOutcome::BadCharacter: return Message{BadCharacterMessage(field.badCharacterField)};
         case CheckOutcome::Valid: break;
         }
     }

@@ -3,6 +3,8 @@
 // so that their captions stay on one line in Liberation Sans.
 #include "window/control_table.h"
 
+namespace window {
+
 const std::array<Control, 42> ControlTable = {{
     {"Label1", Kind::Label, {108, 108, 7104, 336}, u"Filtro passa banda del secondo ordine a retroazione negativa", Back::Form, {12, true}, Align::Left, Border::None},
     {"Label2", Kind::Label, {108, 528, 3624, 216}, u"Dati: A; B; fo; C1; C2     Calcola: R1; R2; R3", Back::Form, {8.25, true}, Align::Left, Border::None},
@@ -64,3 +66,5 @@ const std::array<AccessibleText, 14> AccessibleTexts = {{
     {"Command3", u"Esci", u"Chiude il programma", false},
     {"Command4", u"Dimensiona C1 e C2", u"Suggerisce C1 e C2 dalla sola frequenza di centro banda fo", false},
 }};
+
+}  // namespace window

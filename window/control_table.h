@@ -1,8 +1,14 @@
-// The window's 42 controls as data: one row per control, in tab order, read by Form1's
-// constructor. Rectangles are in layout units (1/1440 inch, 15 to a pixel at 96 dpi).
+// The window's 42 controls as data, with no toolkit: one row per control, in tab order, read
+// by each front-end's Form1. Rectangles are in layout units (1/1440 inch, 15 to a pixel at
+// 96 dpi).
 #pragma once
 
 #include <array>
+
+namespace window {
+
+// The window's caption, which message boxes show too.
+inline constexpr const char16_t* Title = u"Passa Banda";
 
 enum class Kind { Label, EntryBox, Button, Picture };
 enum class Back { Default, Form, White, LightGrey, Blue, Pink };
@@ -46,3 +52,5 @@ constexpr LayoutRect FormRect{1935, 1245, 9240, 6060};
 
 // Layout units to pixels at 96 dpi, by integer division as the layout was drawn.
 constexpr int Pixels(int layoutUnits) { return layoutUnits / 15; }
+
+}  // namespace window

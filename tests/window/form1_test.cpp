@@ -1,6 +1,6 @@
 // Form1 as a user meets it: every control of the table in its place, the tab ring, and the
 // four buttons driven by real key and mouse events. Runs on the offscreen platform.
-#include "window/form1.h"
+#include "window/qt/form1.h"
 
 #include "tests/window/find_control.h"
 

@@ -2,12 +2,12 @@
 // keeps its 96-dpi place in logical pixels, the schematic and the icon show each of their
 // pixels as device pixels of the same value, never smoothed into grey, and a message box
 // stands whole and centred over the window. Screenshots go into the working folder.
-#include "window/form1.h"
+#include "window/qt/form1.h"
 
 #include "tests/window/find_control.h"
 
 #include "window/control_table.h"
-#include "window/picture_images.h"
+#include "window/qt/picture_images.h"
 
 #include <QApplication>
 #include <QDir>
@@ -122,8 +122,8 @@ private slots:
     void cleanup() { form.reset(); }
 
     void windowKeepsItsLogicalPlace() {
-        QCOMPARE(form->geometry(), QRect(Pixels(FormRect.left), Pixels(FormRect.top),
-                                         Pixels(FormRect.width), Pixels(FormRect.height)));
+        QCOMPARE(form->geometry(), QRect(window::Pixels(window::FormRect.left), window::Pixels(window::FormRect.top),
+                                         window::Pixels(window::FormRect.width), window::Pixels(window::FormRect.height)));
         const QPixmap grab = form->grab();
         QCOMPARE(grab.devicePixelRatio(), Scale());
         QCOMPARE(grab.size(), QSize(qRound(616 * Scale()), qRound(404 * Scale())));
@@ -131,15 +131,15 @@ private slots:
 
     void controlsKeepTheirLogicalPlaces_data() {
         QTest::addColumn<int>("index");
-        for (int i = 0; i < int(ControlTable.size()); ++i)
-            QTest::newRow(ControlTable[i].name) << i;
+        for (int i = 0; i < int(window::ControlTable.size()); ++i)
+            QTest::newRow(window::ControlTable[i].name) << i;
     }
     void controlsKeepTheirLogicalPlaces() {
         QFETCH(int, index);
-        const Control& control = ControlTable[index];
+        const window::Control& control = window::ControlTable[index];
         QCOMPARE(Find(control.name)->geometry(),
-                 QRect(Pixels(control.rect.left), Pixels(control.rect.top),
-                       Pixels(control.rect.width), Pixels(control.rect.height)));
+                 QRect(window::Pixels(control.rect.left), window::Pixels(control.rect.top),
+                       window::Pixels(control.rect.width), window::Pixels(control.rect.height)));
     }
 
     // At any scale every device pixel of the picture takes the value of a picture pixel that
@@ -202,8 +202,8 @@ private slots:
     // Hinting at the device resolution must not widen a caption out of its control.
     void captionsStayOnOneLine_data() {
         QTest::addColumn<QString>("name");
-        for (const Control& control : ControlTable)
-            if (control.kind != Kind::EntryBox && control.caption[0] != u'\0')
+        for (const window::Control& control : window::ControlTable)
+            if (control.kind != window::Kind::EntryBox && control.caption[0] != u'\0')
                 QTest::newRow(control.name) << QString(control.name);
     }
     void captionsStayOnOneLine() {

@@ -1,6 +1,6 @@
 // A result label keeps its accessible name ("R1, resistenza R1, in ohm") and tells its
 // caption as the value, the way an entry box tells its text.
-#include "window/accessibility.h"
+#include "window/qt/accessibility.h"
 
 #include "window/control_table.h"
 
@@ -27,7 +27,7 @@ public:
 QAccessibleInterface* ResultLabelFactory(const QString& className, QObject* object) {
     if (className != QLatin1String("QLabel"))
         return nullptr;
-    for (const AccessibleText& text : AccessibleTexts) {
+    for (const window::AccessibleText& text : window::AccessibleTexts) {
         if (text.result && object->objectName() == QLatin1String(text.name))
             return new ResultLabelAccessible(static_cast<QLabel*>(object));
     }
@@ -42,7 +42,7 @@ void InstallResultLabelAccessibility() {
 }
 
 void DescribeControls(QWidget* form) {
-    for (const AccessibleText& text : AccessibleTexts) {
+    for (const window::AccessibleText& text : window::AccessibleTexts) {
         auto* control = form->findChild<QWidget*>(QLatin1String(text.name));
         control->setAccessibleName(QString::fromUtf16(text.accessibleName));
         control->setAccessibleDescription(QString::fromUtf16(text.description));

@@ -1,5 +1,5 @@
 // Passa Banda: creates and shows the one window; everything else happens in its buttons.
-#include "window/form1.h"
+#include "window/qt/form1.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 // Wraps the pixel buffers of resources/ in QImages and copies them, so that the images
 // outlive the buffers.
-#include "window/picture_images.h"
+#include "window/qt/picture_images.h"
 
 #include "resources/icon.h"
 #include "resources/schematic.h"

@@ -1,12 +1,12 @@
 // Builds Form1 from the control table and wires the buttons: the design commands take the
 // entry texts and give result texts or one message; the window writes what they give.
-#include "window/form1.h"
+#include "window/qt/form1.h"
 
 #include "design/design.h"
-#include "window/accessibility.h"
+#include "window/qt/accessibility.h"
 #include "window/control_table.h"
-#include "window/picture_images.h"
-#include "window/show_message.h"
+#include "window/qt/picture_images.h"
+#include "window/qt/show_message.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -24,20 +24,20 @@ namespace {
 
 constexpr QColor FormColour(192, 192, 255);
 
-QColor BackColour(Back back) {
+QColor BackColour(window::Back back) {
     switch (back) {
-    case Back::Form: return FormColour;
-    case Back::White: return QColor(255, 255, 255);
-    case Back::LightGrey: return QColor(224, 224, 224);
-    case Back::Blue: return QColor(0, 0, 255);
-    case Back::Pink: return QColor(255, 128, 255);
-    case Back::Default: break;
+    case window::Back::Form: return FormColour;
+    case window::Back::White: return QColor(255, 255, 255);
+    case window::Back::LightGrey: return QColor(224, 224, 224);
+    case window::Back::Blue: return QColor(0, 0, 255);
+    case window::Back::Pink: return QColor(255, 128, 255);
+    case window::Back::Default: break;
     }
     return {};
 }
 
 // "MS Sans Serif" where it exists, else Liberation Sans, metric-compatible and free.
-QFont ControlFont(FontSpec wanted) {
+QFont ControlFont(window::FontSpec wanted) {
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
     font.setPointSizeF(wanted.points);
@@ -45,11 +45,11 @@ QFont ControlFont(FontSpec wanted) {
     return font;
 }
 
-Qt::Alignment HorizontalAlignment(Align align) {
+Qt::Alignment HorizontalAlignment(window::Align align) {
     switch (align) {
-    case Align::Left: return Qt::AlignLeft;
-    case Align::Centre: return Qt::AlignHCenter;
-    case Align::Right: return Qt::AlignRight;
+    case window::Align::Left: return Qt::AlignLeft;
+    case window::Align::Centre: return Qt::AlignHCenter;
+    case window::Align::Right: return Qt::AlignRight;
     }
     return Qt::AlignLeft;
 }
@@ -76,36 +76,36 @@ QIcon WindowIcon() {
     return icon;
 }
 
-QWidget* MakeControl(const Control& control, QWidget* parent) {
+QWidget* MakeControl(const window::Control& control, QWidget* parent) {
     QWidget* widget = nullptr;
     const QString caption = QString::fromUtf16(control.caption);
     switch (control.kind) {
-    case Kind::Label: {
+    case window::Kind::Label: {
         auto* label = new QLabel(parent);
         label->setObjectName(QLatin1String(control.name));  // before the caption: see accessibility
         label->setText(caption);
         label->setAlignment(HorizontalAlignment(control.align) | Qt::AlignTop);
         label->setWordWrap(true);
-        if (control.border == Border::Single)
+        if (control.border == window::Border::Single)
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         widget = label;
         break;
     }
-    case Kind::EntryBox: {
+    case window::Kind::EntryBox: {
         auto* box = new QLineEdit(parent);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box->setMaxLength(std::numeric_limits<int>::max());
         widget = box;
         break;
     }
-    case Kind::Button: {
+    case window::Kind::Button: {
         auto* button = new QPushButton(caption, parent);
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::StrongFocus);
         widget = button;
         break;
     }
-    case Kind::Picture: {
+    case window::Kind::Picture: {
         auto* picture = new QLabel(parent);
         picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         picture->setLineWidth(2);
@@ -117,17 +117,17 @@ QWidget* MakeControl(const Control& control, QWidget* parent) {
     }
     }
     widget->setObjectName(QLatin1String(control.name));
-    widget->setGeometry(Pixels(control.rect.left), Pixels(control.rect.top),
-                        Pixels(control.rect.width), Pixels(control.rect.height));
+    widget->setGeometry(window::Pixels(control.rect.left), window::Pixels(control.rect.top),
+                        window::Pixels(control.rect.width), window::Pixels(control.rect.height));
     if (control.font.points > 0)
         widget->setFont(ControlFont(control.font));
-    if (control.back != Back::Default) {
+    if (control.back != window::Back::Default) {
         QPalette palette = widget->palette();
-        palette.setColor(control.kind == Kind::Button ? QPalette::Button : QPalette::Window,
+        palette.setColor(control.kind == window::Kind::Button ? QPalette::Button : QPalette::Window,
                          BackColour(control.back));
         widget->setPalette(palette);
     }
-    if (control.kind == Kind::Label)
+    if (control.kind == window::Kind::Label)
         widget->setAutoFillBackground(true);
     return widget;
 }
@@ -160,16 +160,16 @@ Form1::Form1(MessageSink showMessage)
         showMessage_ = [this](const QString& text) { ShowMessage(this, text); };
 
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Passa Banda"));
+    setWindowTitle(QString::fromUtf16(window::Title));
     setWindowIcon(WindowIcon());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, FormColour);
     setPalette(palette);
-    setGeometry(Pixels(FormRect.left), Pixels(FormRect.top), Pixels(FormRect.width),
-                Pixels(FormRect.height));
+    setGeometry(window::Pixels(window::FormRect.left), window::Pixels(window::FormRect.top), window::Pixels(window::FormRect.width),
+                window::Pixels(window::FormRect.height));
 
     // Created in tab order, so that Tab follows the table.
-    for (const Control& control : ControlTable)
+    for (const window::Control& control : window::ControlTable)
         MakeControl(control, this);
     DescribeControls(this);
 
