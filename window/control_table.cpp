@@ -50,6 +50,13 @@ const std::array<Control, 42> ControlTable = {{
     {"Image1", Kind::Picture, {120, 2280, 6345, 2865}, u"", Back::Default, {0, false}, Align::Left, Border::Sunken},
 }};
 
+std::size_t IndexOf(std::string_view name) {
+    std::size_t index = 0;
+    while (index < ControlTable.size() && ControlTable[index].name != name)
+        ++index;
+    return index;
+}
+
 const std::array<AccessibleText, 14> AccessibleTexts = {{
     {"Text1", u"A, guadagno a fo, in dB", u"Guadagno a centro banda A in decibel, per esempio 20", false},
     {"Text2", u"B, larghezza di banda a -3 dB, in Hz", u"Larghezza di banda B fra i punti a -3 dB, in hertz", false},

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <string_view>
 
 namespace window {
 
@@ -36,6 +38,9 @@ struct Control {
 };
 
 extern const std::array<Control, 42> ControlTable;
+
+// The row of the control called `name`; every name stands in the table once.
+std::size_t IndexOf(std::string_view name);
 
 // What a screen reader announces for the entry boxes, the result labels and the buttons.
 struct AccessibleText {

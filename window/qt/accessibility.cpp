@@ -48,3 +48,8 @@ void DescribeControls(QWidget* form) {
         control->setAccessibleDescription(QString::fromUtf16(text.description));
     }
 }
+
+void ResultChanged(QLabel* label) {
+    QAccessibleValueChangeEvent event(label, label->text());
+    QAccessible::updateAccessibility(&event);
+}

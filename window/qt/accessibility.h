@@ -2,6 +2,7 @@
 // result labels that announce their caption as their value.
 #pragma once
 
+class QLabel;
 class QWidget;
 
 // Before the first result label exists, whose accessible interface is made then; a second
@@ -10,3 +11,6 @@ void InstallResultLabelAccessibility();
 
 // Gives the children of form named in the table their accessible name and description.
 void DescribeControls(QWidget* form);
+
+// After a result label's caption has changed: tells screen readers its new text.
+void ResultChanged(QLabel* label);

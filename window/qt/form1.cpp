@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <array>
 #include <limits>
 #include <string_view>
 
@@ -76,6 +77,11 @@ QIcon WindowIcon() {
     return icon;
 }
 
+QRect PixelRect(window::LayoutRect rect) {
+    return QRect(window::Pixels(rect.left), window::Pixels(rect.top), window::Pixels(rect.width),
+                 window::Pixels(rect.height));
+}
+
 QWidget* MakeControl(const window::Control& control, QWidget* parent) {
     QWidget* widget = nullptr;
     const QString caption = QString::fromUtf16(control.caption);
@@ -117,8 +123,7 @@ QWidget* MakeControl(const window::Control& control, QWidget* parent) {
     }
     }
     widget->setObjectName(QLatin1String(control.name));
-    widget->setGeometry(window::Pixels(control.rect.left), window::Pixels(control.rect.top),
-                        window::Pixels(control.rect.width), window::Pixels(control.rect.height));
+    widget->setGeometry(PixelRect(control.rect));
     if (control.font.points > 0)
         widget->setFont(ControlFont(control.font));
     if (control.back != window::Back::Default) {
@@ -132,18 +137,19 @@ QWidget* MakeControl(const window::Control& control, QWidget* parent) {
     return widget;
 }
 
-// The entry text as the design commands take it: UTF-16 code units, untouched.
-std::u16string_view Entry(const QLineEdit* box) {
-    const QString& text = box->text();
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
-template <typename T>
-T* Child(const QWidget* form, const char* name) {
-    return form->findChild<T*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+// A view of an entry text as the design commands take it: UTF-16 code units, untouched. The
+// QString must outlive the view.
+std::u16string_view View(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.constData()), std::size_t(text.size())};
 }
 
 QString Caption(const std::u16string& text) { return QString::fromStdU16String(text); }
+
+// A result label's new caption, told to screen readers too.
+void ShowResult(QLabel* label, const std::u16string& text) {
+    label->setText(Caption(text));
+    ResultChanged(label);
+}
 
 // Result texts carry the decimal separator of the user's number settings.
 char16_t DecimalSeparator() {
@@ -165,44 +171,53 @@ Form1::Form1(MessageSink showMessage)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, FormColour);
     setPalette(palette);
-    setGeometry(window::Pixels(window::FormRect.left), window::Pixels(window::FormRect.top), window::Pixels(window::FormRect.width),
-                window::Pixels(window::FormRect.height));
+    setGeometry(PixelRect(window::FormRect));
 
     // Created in tab order, so that Tab follows the table.
-    for (const window::Control& control : window::ControlTable)
-        MakeControl(control, this);
+    std::array<QWidget*, window::ControlTable.size()> controls;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        controls[i] = MakeControl(window::ControlTable[i], this);
     DescribeControls(this);
-
-    Text1 = Child<QLineEdit>(this, "Text1");
-    Text2 = Child<QLineEdit>(this, "Text2");
-    Text3 = Child<QLineEdit>(this, "Text3");
-    Text4 = Child<QLineEdit>(this, "Text4");
-    Text5 = Child<QLineEdit>(this, "Text5");
-    Label9 = Child<QLabel>(this, "Label9");
-    Label10 = Child<QLabel>(this, "Label10");
-    Label11 = Child<QLabel>(this, "Label11");
-    Label12 = Child<QLabel>(this, "Label12");
-    Label17 = Child<QLabel>(this, "Label17");
-    connect(Child<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(Child<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(Child<QPushButton>(this, "Command3"), &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(Child<QPushButton>(this, "Command4"), &QPushButton::clicked, this, &Form1::Command4_Click);
+    const auto built = [&controls]<typename T>(T*& member, const char* name) {
+        member = static_cast<T*>(controls.at(window::IndexOf(name)));
+    };
+    built(Text1, "Text1");
+    built(Text2, "Text2");
+    built(Text3, "Text3");
+    built(Text4, "Text4");
+    built(Text5, "Text5");
+    built(Label9, "Label9");
+    built(Label10, "Label10");
+    built(Label11, "Label11");
+    built(Label12, "Label12");
+    built(Label17, "Label17");
+    QPushButton *command1, *command2, *command3, *command4;
+    built(command1, "Command1");
+    built(command2, "Command2");
+    built(command3, "Command3");
+    built(command4, "Command4");
+    connect(command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(command4, &QPushButton::clicked, this, &Form1::Command4_Click);
 
     Text1->setFocus();
 }
 
 // Calcola: R1, R2, R3 from A, B, fo, C1, C2, or the one message of the first failure.
 void Form1::Command1_Click() {
-    const auto answer = design::ResistorDesign(Entry(Text1), Entry(Text2), Entry(Text3),
-                                               Entry(Text4), Entry(Text5), DecimalSeparator());
+    const QString a = Text1->text(), b = Text2->text(), fo = Text3->text(), c1 = Text4->text(),
+                  c2 = Text5->text();
+    const auto answer = design::ResistorDesign(View(a), View(b), View(fo), View(c1), View(c2),
+                                               DecimalSeparator());
     if (const auto* message = std::get_if<design::Message>(&answer)) {
         showMessage_(Caption(message->text));
         return;
     }
     const auto& resistors = std::get<design::ResistorTexts>(answer);
-    Label9->setText(Caption(resistors.r1));
-    Label10->setText(Caption(resistors.r2));
-    Label11->setText(Caption(resistors.r3));
+    ShowResult(Label9, resistors.r1);
+    ShowResult(Label10, resistors.r2);
+    ShowResult(Label11, resistors.r3);
 }
 
 // Azzera: the entries, then the resistors; the suggested capacitors stay.
@@ -210,7 +225,7 @@ void Form1::Command2_Click() {
     for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5})
         box->clear();
     for (QLabel* label : {Label9, Label10, Label11})
-        label->clear();
+        ShowResult(label, {});
 }
 
 // Esci: the same as the close box.
@@ -218,12 +233,13 @@ void Form1::Command3_Click() { close(); }
 
 // Dimensiona C1 e C2: C1 and C2 from fo alone.
 void Form1::Command4_Click() {
-    const auto answer = design::CapacitorSuggestion(Entry(Text3));
+    const QString fo = Text3->text();
+    const auto answer = design::CapacitorSuggestion(View(fo));
     if (const auto* message = std::get_if<design::Message>(&answer)) {
         showMessage_(Caption(message->text));
         return;
     }
     const auto& capacitors = std::get<design::CapacitorTexts>(answer);
-    Label12->setText(Caption(capacitors.c1));
-    Label17->setText(Caption(capacitors.c2));
+    ShowResult(Label12, capacitors.c1);
+    ShowResult(Label17, capacitors.c2);
 }
