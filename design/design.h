@@ -22,6 +22,10 @@ CheckOutcome NumberCheck(std::u16string_view text, bool zeroTest);
 // range it reads ±infinity, below it ±0.
 double ReadNumber(std::u16string_view text);
 
+// Whether the leading number of a text has no nonzero digit, so that it reads zero by what it
+// says ("0.0", ".", "-", "e5"), not because it lies below the smallest double ("1E-400").
+bool WrittenAsZero(std::u16string_view text);
+
 // "000.00E+00" for resistors, "000E+00" for capacitors.
 enum class DisplayPattern { Resistor, Capacitor };
 

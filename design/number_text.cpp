@@ -168,6 +168,8 @@ double ReadNumber(std::u16string_view text) {
     return number.negative ? -value : value;
 }
 
+bool WrittenAsZero(std::u16string_view text) { return TakeLeadingNumber(text).length == 0; }
+
 std::u16string FormatScientific(double value, DisplayPattern pattern, char16_t decimalSeparator) {
     const bool resistor = pattern == DisplayPattern::Resistor;
     if (!std::isfinite(value))

@@ -131,6 +131,15 @@ std::variant<ResistorTexts, Message> ResistorDesign(std::u16string_view a, std::
         }
     }
 
+    // The first of B, fo, C1, C2 that reads zero: a zero the user wrote gets its field's
+    // message below, a nonzero number that the double range cannot hold gets this one.
+    for (const std::u16string_view text : {b, fo, c1, c2}) {
+        if (ReadNumber(text) == 0) {
+            if (!WrittenAsZero(text))
+                return Say(OutOfRange);
+            break;
+        }
+    }
     const auto resistors =
         DimensionResistors(ReadNumber(a), ReadNumber(b), ReadNumber(fo), ReadNumber(c1),
                            ReadNumber(c2));

@@ -81,3 +81,24 @@ TEST(ReadNumber, ReadsLongTextsExactly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WrittenAsZero, TellsAWrittenZeroFromAnUnderflow) {
+    const struct {
+        std::u16string text;
+        bool writtenAsZero;
+    } cases[] = {
+        {u"0", true},          {u"0.0", true},     {u"00", true},        {u"-0", true},
+        {u".", true},          {u"-", true},       {u"e", true},         {u"e5", true},
+        {u"0E5", true},        {u"0.000E-400", true}, {u"-.", true},
+        {u"1E-400", false},    {u"1E-999", false}, {u"-1E-999", false},  {u"1E-310", false},
+        {u"0.0001", false},    {u"1-0", false},    {u"0e5e5", true},     {u"1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
+        EXPECT_EQ(design::WrittenAsZero(c.text), c.writtenAsZero);
+    }
+}
+
+}  // namespace

@@ -133,6 +133,16 @@ TEST(ResistorDesign, RefusesArithmeticThatCannotGiveAResistor) {
         // Av leaves the range on either side.
         {"A 7000", {u"7000", u"100", u"1000", u"1E-8", u"1E-8"}, outOfRange},
         {"A -7000", {u"-7000", u"100", u"1000", u"1E-8", u"1E-8"}, outOfRange},
+        // Numbers written nonzero that lie below the smallest double.
+        {"B 1E-400", {u"20", u"1E-400", u"1000", u"1E-8", u"1E-8"}, outOfRange},
+        {"fo 1E-999", {u"20", u"100", u"1E-999", u"1E-8", u"1E-8"}, outOfRange},
+        {"C1 1E-400", {u"20", u"100", u"1000", u"1E-400", u"1E-8"}, outOfRange},
+        {"C2 -1E-999", {u"20", u"100", u"1000", u"1E-8", u"-1E-999"}, outOfRange},
+        {"C1 0.000E-400 written zero", {u"20", u"100", u"1000", u"0.000E-400", u"1E-8"},
+         u"C1 non può essere 0!"},
+        // The first field that reads zero decides: B written zero before C1's underflow.
+        {"B 0.0 before C1 1E-400", {u"20", u"0.0", u"1000", u"1E-400", u"1E-8"},
+         u"La larghezza di banda B non può essere 0!"},
         // Q underflows to zero and R1 with it.
         {"Q underflow", {u"20", u"1E300", u"1E-300", u"1E-8", u"1E-8"}, outOfRange},
         // Products that overflow.
