@@ -1,5 +1,6 @@
 # What an install of Passa Banda holds under its root, for the install and package checks:
-# the program, the desktop entry that starts it, the metainfo and the seven hicolor icons.
+# the program, the desktop entry that starts it, the metainfo, the seven hicolor icons, the
+# manual page, and the copyright, changelog and README.
 
 set(icon_sizes 16 24 32 48 64 128 256)
 
@@ -8,7 +9,11 @@ function(installed_files app_id out)
     set(files
         usr/bin/PassaBanda
         usr/share/applications/${app_id}.desktop
-        usr/share/metainfo/${app_id}.metainfo.xml)
+        usr/share/metainfo/${app_id}.metainfo.xml
+        usr/share/man/man1/PassaBanda.1.gz
+        usr/share/doc/passabanda/copyright
+        usr/share/doc/passabanda/changelog.gz
+        usr/share/doc/passabanda/README.md)
     foreach(size IN LISTS icon_sizes)
         list(APPEND files usr/share/icons/hicolor/${size}x${size}/apps/${app_id}.png)
     endforeach()
@@ -16,8 +21,9 @@ function(installed_files app_id out)
 endfunction()
 
 # Appends to the text in the variable named by out a line for each thing that is missing or wrong
-# under root: a file, the program's execute bit, an icon's pixel size, or a desktop entry
-# whose Exec or Icon names something that was not installed.
+# under root: a file, the program's execute bit, an icon's pixel size, a desktop entry
+# whose Exec or Icon names something that was not installed, a gzipped file that is not
+# gzip -9n, or a copyright file not in Debian's machine-readable format.
 function(check_installed_files root app_id out)
     set(found "${${out}}")
     installed_files(${app_id} files)
@@ -60,6 +66,25 @@ function(check_installed_files root app_id out)
         endif()
         if(NOT icon STREQUAL "Icon=${app_id}")
             string(APPEND found "\n  the desktop entry's icon is not the installed one: ${icon}")
+        endif()
+    endif()
+
+    # The gzip header: magic, deflate, no flags (no name), time stamp 0, then 2 for -9.
+    foreach(file IN ITEMS usr/share/man/man1/PassaBanda.1.gz usr/share/doc/passabanda/changelog.gz)
+        if(EXISTS "${root}/${file}")
+            file(READ "${root}/${file}" header HEX LIMIT 9)
+            if(NOT header STREQUAL "1f8b08000000000002")
+                string(APPEND found "\n  not gzip -9n: /${file} starts with ${header}")
+            endif()
+        endif()
+    endforeach()
+
+    set(copyright "${root}/usr/share/doc/passabanda/copyright")
+    if(EXISTS "${copyright}")
+        file(STRINGS "${copyright}" format LIMIT_COUNT 1)
+        set(wanted "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/")
+        if(NOT format STREQUAL wanted)
+            string(APPEND found "\n  the copyright file does not start with ${wanted}: ${format}")
         endif()
     endif()
     set(${out} "${found}" PARENT_SCOPE)

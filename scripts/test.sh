@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
-install_missing "${build_packages[@]}" locales ngspice clang libclang-rt-14-dev xvfb x11-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev
+install_missing "${build_packages[@]}" locales ngspice clang libclang-rt-14-dev xvfb x11-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev lintian
 install_italian_locale
 
 preset=default
