@@ -86,7 +86,7 @@ endif()
 
 # lintian with every tag it knows, info and pedantic ones too; only errors and warnings fail.
 execute_process(
-    COMMAND "${LINTIAN}" --display-info --pedantic --display-experimental --no-tag-display-limit "${packages}"
+    COMMAND "${LINTIAN}" --display-info --pedantic --display-experimental --tag-display-limit 0 "${packages}"
     RESULT_VARIABLE status
     OUTPUT_VARIABLE lintian_output
     ERROR_VARIABLE lintian_errors)
