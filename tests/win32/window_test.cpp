@@ -1,0 +1,474 @@
+// PassaBanda.exe driven from another process, as a user would drive it: the window found by its
+// class and caption, the controls by their IDs (1000 + row of the control table), texts set and
+// read with WM_SETTEXT and WM_GETTEXT, buttons pressed with BM_CLICK, the message box found by
+// its owner. Runs under Wine on Xvfb; PASSABANDA_EXE is the program's path.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cwctype>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "window/control_table.h"
+
+namespace {
+
+constexpr DWORD TimeoutMs = 10000;
+constexpr int FirstId = 1000;
+constexpr wchar_t Title[] = L"Passa Banda";
+
+// Each control at 96 dpi, in client pixels: the table's units / 15, written out here so that
+// a wrong row in the table or a wrong placement in the program both show.
+struct Place {
+    const char* name;
+    const wchar_t* windowClass;
+    int x, y, width, height;
+};
+
+constexpr std::array<Place, 42> Places = {{
+    {"Label1", L"Static", 7, 7, 473, 22},
+    {"Label2", L"Static", 7, 35, 241, 14},
+    {"Label3", L"Static", 8, 56, 384, 16},
+    {"Label4", L"Static", 7, 80, 224, 14},
+    {"Label5", L"Static", 7, 126, 81, 18},
+    {"Label6", L"Static", 7, 104, 153, 16},
+    {"Text1", L"Edit", 481, 42, 88, 19},
+    {"Label7(0)", L"Static", 457, 49, 21, 16},
+    {"Label8(0)", L"Static", 577, 48, 25, 17},
+    {"Label7(1)", L"Static", 457, 72, 21, 17},
+    {"Label8(2)", L"Static", 577, 72, 25, 17},
+    {"Text3", L"Edit", 480, 105, 88, 19},
+    {"Label7(2)", L"Static", 450, 105, 25, 17},
+    {"Label8(3)", L"Static", 575, 100, 25, 17},
+    {"Text4", L"Edit", 480, 135, 88, 19},
+    {"Label8(4)", L"Static", 450, 136, 25, 17},
+    {"Label8(5)", L"Static", 575, 135, 25, 17},
+    {"Text5", L"Edit", 480, 168, 88, 19},
+    {"Label8(6)", L"Static", 450, 170, 27, 14},
+    {"Label8(7)", L"Static", 575, 168, 25, 17},
+    {"Label9", L"Static", 480, 200, 89, 17},
+    {"Label8(8)", L"Static", 450, 200, 27, 14},
+    {"Label10", L"Static", 480, 230, 89, 17},
+    {"Label8(9)", L"Static", 450, 232, 25, 17},
+    {"Label11", L"Static", 480, 260, 89, 17},
+    {"Label8(10)", L"Static", 455, 260, 17, 17},
+    {"Label8(11)", L"Static", 575, 200, 25, 17},
+    {"Label8(12)", L"Static", 575, 230, 25, 17},
+    {"Label8(13)", L"Static", 575, 260, 25, 17},
+    {"Command1", L"Button", 10, 350, 72, 20},
+    {"Command2", L"Button", 185, 350, 76, 20},
+    {"Command3", L"Button", 355, 350, 76, 20},
+    {"Command4", L"Button", 8, 380, 136, 17},
+    {"Label14", L"Static", 260, 380, 17, 17},
+    {"Label13", L"Static", 152, 380, 17, 17},
+    {"Label12", L"Static", 175, 380, 81, 18},
+    {"Label16", L"Static", 295, 380, 17, 17},
+    {"Label17", L"Static", 315, 380, 81, 18},
+    {"Label18", L"Static", 400, 380, 17, 17},
+    {"Text2", L"Edit", 481, 72, 88, 19},
+    {"Label23", L"Static", 480, 330, 126, 22},
+    {"Image1", L"Static", 8, 152, 423, 191},
+}};
+
+// The entry boxes in the order of the design: A, B, fo, C1, C2.
+constexpr std::array<const char*, 5> Entries = {"Text1", "Text2", "Text3", "Text4", "Text5"};
+constexpr std::array<const char*, 5> Results = {"Label9", "Label10", "Label11", "Label12",
+                                                "Label17"};
+constexpr std::array<const wchar_t*, 5> WorkedExample = {L"20", L"100", L"1000", L"1E-8",
+                                                         L"1E-8"};
+
+// Wine runs Unix paths through drive Z:.
+std::wstring ProgramPath() {
+    const std::string unixPath = PASSABANDA_EXE;
+    std::wstring path(unixPath.begin(), unixPath.end());
+    if (!path.empty() && path.front() == L'/') {
+        for (wchar_t& c : path)
+            if (c == L'/') c = L'\\';
+        path.insert(0, L"Z:");
+    }
+    return path;
+}
+
+bool StartsWithNoCase(std::wstring_view text, std::wstring_view head) {
+    if (text.size() < head.size()) return false;
+    for (size_t i = 0; i < head.size(); ++i)
+        if (std::towupper(text[i]) != std::towupper(head[i])) return false;
+    return true;
+}
+
+// This process's environment with the locale variables replaced by LANG=lang: under Wine a
+// child's Unix environment is made from the Windows one, and it reads its locale at start.
+std::vector<wchar_t> EnvironmentWithLang(std::wstring_view lang) {
+    std::vector<wchar_t> block;
+    wchar_t* strings = GetEnvironmentStringsW();
+    for (const wchar_t* entry = strings; *entry != 0; entry += wcslen(entry) + 1) {
+        const std::wstring_view text(entry);
+        if (StartsWithNoCase(text, L"LANG=") || StartsWithNoCase(text, L"LANGUAGE=") ||
+            StartsWithNoCase(text, L"LC_"))
+            continue;
+        block.insert(block.end(), text.begin(), text.end());
+        block.push_back(0);
+    }
+    FreeEnvironmentStringsW(strings);
+    const std::wstring setting = L"LANG=" + std::wstring(lang);
+    block.insert(block.end(), setting.begin(), setting.end());
+    block.push_back(0);
+    block.push_back(0);
+    return block;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+// A window's text through its own thread, bounded in time.
+std::wstring TextOf(HWND window) {
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, TimeoutMs, &length))
+        return L"<no answer>";
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                             SMTO_ABORTIFHUNG, TimeoutMs, &copied))
+        return L"<no answer>";
+    text.resize(copied);
+    return text;
+}
+
+template <typename Found>
+auto WaitFor(Found found) -> decltype(found()) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(TimeoutMs);
+    for (;;) {
+        if (auto result = found()) return result;
+        if (std::chrono::steady_clock::now() > end) return {};
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+// One running PassaBanda.exe with its main window; ended when the test ends.
+class Program {
+public:
+    explicit Program(std::wstring_view lang) {
+        std::wstring commandLine = L"\"" + ProgramPath() + L"\"";
+        std::vector<wchar_t> environment = EnvironmentWithLang(lang);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE,
+                            CREATE_UNICODE_ENVIRONMENT, environment.data(), nullptr, &startup,
+                            &process_)) {
+            ADD_FAILURE() << "CreateProcessW failed, error " << GetLastError();
+            return;
+        }
+        main_ = WaitFor([this]() -> HWND {
+            HWND found = FindWindowW(L"PassaBandaForm1", Title);
+            DWORD owner = 0;
+            if (found != nullptr) GetWindowThreadProcessId(found, &owner);
+            return owner == process_.dwProcessId && IsWindowVisible(found) ? found : nullptr;
+        });
+        if (main_ == nullptr) ADD_FAILURE() << "the main window did not show";
+    }
+
+    ~Program() {
+        if (process_.hProcess == nullptr) return;
+        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+            if (main_ != nullptr) PostMessageW(main_, WM_CLOSE, 0, 0);
+            if (WaitForSingleObject(process_.hProcess, TimeoutMs) == WAIT_TIMEOUT)
+                TerminateProcess(process_.hProcess, 1);
+        }
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    HWND Main() const { return main_; }
+    HANDLE Process() const { return process_.hProcess; }
+    DWORD Thread() const { return process_.dwThreadId; }
+
+    HWND Control(std::string_view name) const {
+        return GetDlgItem(main_, FirstId + static_cast<int>(window::IndexOf(name)));
+    }
+
+    std::wstring Text(std::string_view name) const { return TextOf(Control(name)); }
+
+    void SetText(std::string_view name, const wchar_t* text) const {
+        DWORD_PTR result = 0;
+        EXPECT_TRUE(SendMessageTimeoutW(Control(name), WM_SETTEXT, 0,
+                                        reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                                        TimeoutMs, &result))
+            << name;
+    }
+
+    void SetEntries(const std::array<const wchar_t*, 5>& texts) const {
+        for (size_t i = 0; i < Entries.size(); ++i) SetText(Entries[i], texts[i]);
+    }
+
+    // A press that runs to its end: the button's thread has handled the click on return.
+    void Click(std::string_view name) const {
+        DWORD_PTR result = 0;
+        EXPECT_TRUE(SendMessageTimeoutW(Control(name), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, TimeoutMs,
+                                        &result))
+            << name;
+    }
+
+    // A press whose handler may open a modal box, which would block a sent message.
+    void PostClick(std::string_view name) const {
+        EXPECT_TRUE(PostMessageW(Control(name), BM_CLICK, 0, 0)) << name;
+    }
+
+    std::array<std::wstring, 5> ResultTexts() const {
+        std::array<std::wstring, 5> texts;
+        for (size_t i = 0; i < Results.size(); ++i) texts[i] = Text(Results[i]);
+        return texts;
+    }
+
+    HWND Focus() const {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return GetGUIThreadInfo(Thread(), &info) ? info.hwndFocus : nullptr;
+    }
+
+private:
+    PROCESS_INFORMATION process_{};
+    HWND main_ = nullptr;
+};
+
+class Window : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(program_.Main(), nullptr); }
+    Program program_{L"C.UTF-8"};
+};
+
+TEST_F(Window, ClientAreaAtItsPlaceAndSize) {
+    RECT client{};
+    ASSERT_TRUE(GetClientRect(program_.Main(), &client));
+    EXPECT_EQ(client.right - client.left, 616);
+    EXPECT_EQ(client.bottom - client.top, 404);
+    POINT origin{0, 0};
+    ASSERT_TRUE(ClientToScreen(program_.Main(), &origin));
+    EXPECT_EQ(origin.x, 129);
+    EXPECT_EQ(origin.y, 83);
+    EXPECT_EQ(TextOf(program_.Main()), Title);
+    const LONG style = GetWindowLongW(program_.Main(), GWL_STYLE);
+    for (const LONG box : {WS_THICKFRAME, WS_CAPTION, WS_SYSMENU, WS_MINIMIZEBOX, WS_MAXIMIZEBOX})
+        EXPECT_EQ(style & box, box) << std::hex << box;
+    EXPECT_FALSE(IsIconic(program_.Main()));
+    EXPECT_FALSE(IsZoomed(program_.Main()));
+}
+
+TEST_F(Window, FortyTwoControlsByIdWithTheirClassAndRectangle) {
+    int children = 0;
+    EnumChildWindows(
+        program_.Main(),
+        [](HWND, LPARAM count) {
+            ++*reinterpret_cast<int*>(count);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&children));
+    EXPECT_EQ(children, 42);
+
+    for (size_t row = 0; row < Places.size(); ++row) {
+        const Place& place = Places[row];
+        SCOPED_TRACE(place.name);
+        ASSERT_STREQ(window::ControlTable[row].name, place.name);
+        const HWND control = GetDlgItem(program_.Main(), FirstId + static_cast<int>(row));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(GetParent(control), program_.Main());
+        EXPECT_EQ(_wcsicmp(ClassOf(control).c_str(), place.windowClass), 0) << ClassOf(control).c_str();
+        EXPECT_TRUE(IsWindowVisible(control));
+        EXPECT_TRUE(IsWindowEnabled(control));
+        RECT rect{};
+        ASSERT_TRUE(GetWindowRect(control, &rect));
+        MapWindowPoints(nullptr, program_.Main(), reinterpret_cast<POINT*>(&rect), 2);
+        EXPECT_EQ(rect.left, place.x);
+        EXPECT_EQ(rect.top, place.y);
+        EXPECT_EQ(rect.right - rect.left, place.width);
+        EXPECT_EQ(rect.bottom - rect.top, place.height);
+    }
+}
+
+TEST_F(Window, StartsEmptyWithTheFocusInText1) {
+    for (const char* name : Entries) EXPECT_EQ(program_.Text(name), L"") << name;
+    for (const char* name : Results) EXPECT_EQ(program_.Text(name), L"") << name;
+    EXPECT_EQ(program_.Focus(), program_.Control("Text1"));
+}
+
+TEST_F(Window, TabRingForwardAndBack) {
+    const std::array<const char*, 10> ring = {"Text1",    "Text3",    "Text4",    "Text5",
+                                              "Command1", "Command2", "Command3", "Command4",
+                                              "Text2",    "Text1"};
+    for (size_t i = 1; i < ring.size(); ++i) {
+        SCOPED_TRACE(ring[i - 1]);
+        EXPECT_EQ(GetNextDlgTabItem(program_.Main(), program_.Control(ring[i - 1]), FALSE),
+                  program_.Control(ring[i]))
+            << "Tab should reach " << ring[i];
+        EXPECT_EQ(GetNextDlgTabItem(program_.Main(), program_.Control(ring[i]), TRUE),
+                  program_.Control(ring[i - 1]))
+            << "Shift+Tab from " << ring[i];
+    }
+}
+
+TEST_F(Window, AzzeraClearsTheEntriesAndTheResistorsOnly) {
+    program_.SetEntries(WorkedExample);
+    program_.Click("Command1");
+    program_.Click("Command4");
+    ASSERT_EQ(program_.Text("Label9"), L"159.15E+02");
+    ASSERT_EQ(program_.Text("Label12"), L"100E-10");
+
+    program_.Click("Command2");
+    for (const char* name : Entries) EXPECT_EQ(program_.Text(name), L"") << name;
+    for (const char* name : {"Label9", "Label10", "Label11"})
+        EXPECT_EQ(program_.Text(name), L"") << name;
+    EXPECT_EQ(program_.Text("Label12"), L"100E-10");
+    EXPECT_EQ(program_.Text("Label17"), L"120E-10");
+}
+
+TEST_F(Window, EsciEndsTheProgram) {
+    program_.SetEntries(WorkedExample);
+    program_.PostClick("Command3");
+    ASSERT_EQ(WaitForSingleObject(program_.Process(), TimeoutMs), WAIT_OBJECT_0);
+    DWORD code = 1;
+    ASSERT_TRUE(GetExitCodeProcess(program_.Process(), &code));
+    EXPECT_EQ(code, 0u);
+}
+
+// A press that ends with a message: the box, modal over the window, with the program's title,
+// the text, one OK button and no icon; afterwards every result label as it was.
+struct MessageCase {
+    const char* name;
+    std::array<const wchar_t*, 5> entries;
+    const char* button;
+    const wchar_t* text;
+};
+
+const MessageCase MessageCases[] = {
+    {"EmptyA", {L"", L"100", L"1000", L"1E-8", L"1E-8"}, "Command1",
+     L"Hai dimenticato di scrivere il guadagno di centro banda A in dB"},
+    {"ZeroB", {L"20", L"0", L"1000", L"1E-8", L"1E-8"}, "Command1",
+     L"La larghezza di banda B non può essere 0!"},
+    {"NegativeR2", {L"40", L"1000", L"1000", L"1E-8", L"1E-8"}, "Command1",
+     L"Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe"},
+    {"EmptyFo", {L"20", L"100", L"", L"1E-8", L"1E-8"}, "Command4",
+     L"Hai dimenticato di scrivere la frequenza di centro banda fo"},
+};
+
+class Message : public Window, public testing::WithParamInterface<MessageCase> {};
+
+struct BoxSearch {
+    HWND owner;
+    HWND box;
+};
+
+HWND OwnedBox(HWND owner) {
+    BoxSearch search{owner, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM data) {
+            auto& s = *reinterpret_cast<BoxSearch*>(data);
+            if (ClassOf(window) == L"#32770" && GetWindow(window, GW_OWNER) == s.owner &&
+                IsWindowVisible(window)) {
+                s.box = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.box;
+}
+
+std::vector<HWND> ButtonsOf(HWND box) {
+    std::vector<HWND> buttons;
+    EnumChildWindows(
+        box,
+        [](HWND child, LPARAM data) {
+            if (_wcsicmp(ClassOf(child).c_str(), L"Button") == 0 && IsWindowVisible(child))
+                reinterpret_cast<std::vector<HWND>*>(data)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&buttons));
+    return buttons;
+}
+
+TEST_P(Message, OneBoxOverTheWindowAndTheResultsKept) {
+    const MessageCase& c = GetParam();
+    program_.SetEntries(WorkedExample);
+    program_.Click("Command1");
+    program_.Click("Command4");
+    const auto before = program_.ResultTexts();
+    ASSERT_EQ(before[0], L"159.15E+02");
+    ASSERT_EQ(before[3], L"100E-10");
+
+    program_.SetEntries(c.entries);
+    program_.PostClick(c.button);
+    const HWND box = WaitFor([&] { return OwnedBox(program_.Main()); });
+    ASSERT_NE(box, nullptr) << "no message box";
+    EXPECT_EQ(TextOf(box), Title);
+    EXPECT_EQ(TextOf(GetDlgItem(box, 65535)), c.text);
+    EXPECT_FALSE(IsWindowEnabled(program_.Main())) << "the box is not modal";
+
+    // The icon's static is there even without an icon; it holds none.
+    if (const HWND icon = GetDlgItem(box, 1088); icon != nullptr) {
+        DWORD_PTR shown = 1;
+        EXPECT_TRUE(SendMessageTimeoutW(icon, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, TimeoutMs,
+                                        &shown));
+        EXPECT_EQ(shown, 0u) << "the box shows an icon";
+    }
+
+    const std::vector<HWND> buttons = ButtonsOf(box);
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(TextOf(buttons[0]), L"OK");
+    EXPECT_TRUE(PostMessageW(buttons[0], BM_CLICK, 0, 0));
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); })) << "the box did not close";
+    EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(program_.Main()) != FALSE; }));
+
+    EXPECT_EQ(program_.ResultTexts(), before);
+    for (size_t i = 0; i < Entries.size(); ++i)
+        EXPECT_EQ(program_.Text(Entries[i]), c.entries[i]) << Entries[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, Message, testing::ValuesIn(MessageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The worked example, with the decimal separator of the program's number settings.
+struct SettingsCase {
+    const char* name;
+    const wchar_t* lang;
+    std::array<const wchar_t*, 3> resistors;
+};
+
+const SettingsCase SettingsCases[] = {
+    {"Point", L"C.UTF-8", {L"159.15E+02", L"837.66E+00", L"318.31E+03"}},
+    {"ItalianComma", L"it_IT.UTF-8", {L"159,15E+02", L"837,66E+00", L"318,31E+03"}},
+};
+
+class WorkedExampleUnder : public testing::TestWithParam<SettingsCase> {};
+
+TEST_P(WorkedExampleUnder, CalcolaThenDimensiona) {
+    const SettingsCase& c = GetParam();
+    Program program(c.lang);
+    ASSERT_NE(program.Main(), nullptr);
+    program.SetEntries(WorkedExample);
+    program.Click("Command1");
+    EXPECT_EQ(program.Text("Label9"), c.resistors[0]);
+    EXPECT_EQ(program.Text("Label10"), c.resistors[1]);
+    EXPECT_EQ(program.Text("Label11"), c.resistors[2]);
+
+    program.Click("Command4");
+    EXPECT_EQ(program.Text("Label12"), L"100E-10");
+    EXPECT_EQ(program.Text("Label17"), L"120E-10");
+    EXPECT_EQ(program.Text("Label9"), c.resistors[0]);
+    for (size_t i = 0; i < Entries.size(); ++i)
+        EXPECT_EQ(program.Text(Entries[i]), WorkedExample[i]) << Entries[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, WorkedExampleUnder, testing::ValuesIn(SettingsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
