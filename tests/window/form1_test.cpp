@@ -3,6 +3,8 @@
 #include "window/qt/form1.h"
 
 #include "tests/window/find_control.h"
+#include "tests/window/modal_guard.h"
+#include "window/qt/application.h"
 
 #include "resources/icon.h"
 #include "resources/schematic.h"
@@ -124,6 +126,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { PrepareApplication(); }
     void init() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         messages.clear();
@@ -393,22 +396,42 @@ private slots:
         form = std::make_unique<Form1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QString seen;
-        QTimer::singleShot(0, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
+        QString seen, caption;
+        QMessageBox::Icon icon = QMessageBox::Critical;
+        qsizetype buttons = 0;
+        QMessageBox::StandardButtons standard;
+        bool modal = false;
+        AnswerNextBox<QMessageBox>(this, [&](QMessageBox* box) {
             seen = box->text();
-            QCOMPARE(box->windowTitle(), QString("Passa Banda"));
-            QCOMPARE(box->icon(), QMessageBox::NoIcon);
-            QCOMPARE(box->buttons().size(), 1);
-            QCOMPARE(box->standardButtons(), QMessageBox::Ok);
-            QVERIFY(box->isModal());
-            box->button(QMessageBox::Ok)->click();
+            caption = box->windowTitle();
+            icon = box->icon();
+            buttons = box->buttons().size();
+            standard = box->standardButtons();
+            modal = box->isModal();
         });
         Click("Command1");
         QCOMPARE(seen, QString("Hai dimenticato di scrivere il guadagno di centro banda A in dB"));
+        QCOMPARE(caption, QString("Passa Banda"));
+        QCOMPARE(icon, QMessageBox::NoIcon);
+        QCOMPARE(buttons, 1);
+        QCOMPARE(standard, QMessageBox::Ok);
+        QVERIFY(modal);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(Results(), QStringList(5, QString()));
+    }
+
+    // Texts set from literals share static data with them; the commands read them all the
+    // same (AddressSanitizer sees any read of a freed copy).
+    void literalTextsAreReadWhole() {
+        const char* boxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
+        const QString texts[] = {QStringLiteral("20"), QStringLiteral("100"), QStringLiteral("1000"),
+                                 QStringLiteral("1E-8"), QStringLiteral("1.2E-8")};
+        for (int i = 0; i < 5; ++i)
+            Find<QLineEdit>(boxes[i])->setText(texts[i]);
+        Click("Command1");
+        Click("Command4");
+        QCOMPARE(messages, QStringList());
+        QCOMPARE(Results(), (QStringList{"159.15E+02", "757.88E+00", "291.78E+03", "100E-10", "120E-10"}));
     }
 
     void screenReaderNames_data() {
@@ -420,11 +443,11 @@ private slots:
         QTest::newRow("Text3") << "Text3" << "fo, frequenza di centro banda, in Hz" << "hertz";
         QTest::newRow("Text4") << "Text4" << "C1, condensatore C1, in F" << "farad";
         QTest::newRow("Text5") << "Text5" << "C2, condensatore C2, in F" << "farad";
-        QTest::newRow("Label9") << "Label9" << "R1, resistenza R1, in ohm" << "ohm";
-        QTest::newRow("Label10") << "Label10" << "R2, resistenza R2, in ohm" << "ohm";
-        QTest::newRow("Label11") << "Label11" << "R3, resistenza R3, in ohm" << "ohm";
-        QTest::newRow("Label12") << "Label12" << "C1 suggerito, in F" << "farad";
-        QTest::newRow("Label17") << "Label17" << "C2 suggerito, in F" << "farad";
+        QTest::newRow("Label9") << "Label9" << "R1: 159.15E+02 ohm" << "ohm";
+        QTest::newRow("Label10") << "Label10" << "R2: 837.66E+00 ohm" << "ohm";
+        QTest::newRow("Label11") << "Label11" << "R3: 318.31E+03 ohm" << "ohm";
+        QTest::newRow("Label12") << "Label12" << "C1 suggerito: 100E-10 farad" << "farad";
+        QTest::newRow("Label17") << "Label17" << "C2 suggerito: 120E-10 farad" << "farad";
         QTest::newRow("Command1") << "Command1" << "Calcola" << "R1, R2 e R3";
         QTest::newRow("Command2") << "Command2" << "Azzera" << "Svuota";
         QTest::newRow("Command3") << "Command3" << "Esci" << "Chiude";

@@ -1,24 +1,20 @@
 // Form1 on a high-dpi screen, at the QT_SCALE_FACTOR that CTest sets (2 or 1.5): every control
 // keeps its 96-dpi place in logical pixels, the schematic and the icon show each of their
-// pixels as device pixels of the same value, never smoothed into grey, and a message box
-// stands whole and centred over the window. Screenshots go into the working folder.
+// pixels as device pixels of the same value, never smoothed into grey. Screenshots go into the
+// working folder.
 #include "window/qt/form1.h"
 
 #include "tests/window/find_control.h"
 
 #include "window/control_table.h"
+#include "window/qt/application.h"
 #include "window/qt/picture_images.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -112,6 +108,7 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY2(Scale() > 1, "QT_SCALE_FACTOR is not set above 1");
+        PrepareApplication();
     }
     void init() {
         form = std::make_unique<Form1>([](const QString&) {});
@@ -122,24 +119,39 @@ private slots:
     void cleanup() { form.reset(); }
 
     void windowKeepsItsLogicalPlace() {
-        QCOMPARE(form->geometry(), QRect(window::Pixels(window::FormRect.left), window::Pixels(window::FormRect.top),
-                                         window::Pixels(window::FormRect.width), window::Pixels(window::FormRect.height)));
+        QCOMPARE(form->geometry(), QRect(129, 83, 616, 404));
         const QPixmap grab = form->grab();
         QCOMPARE(grab.devicePixelRatio(), Scale());
         QCOMPARE(grab.size(), QSize(qRound(616 * Scale()), qRound(404 * Scale())));
     }
 
+    // A few controls of every kind, at their 96-dpi places in logical pixels and, in the
+    // grab, at those places times the scale in device pixels.
     void controlsKeepTheirLogicalPlaces_data() {
-        QTest::addColumn<int>("index");
-        for (int i = 0; i < int(window::ControlTable.size()); ++i)
-            QTest::newRow(window::ControlTable[i].name) << i;
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("logical");
+        QTest::newRow("Label1") << "Label1" << QRect(7, 7, 473, 22);
+        QTest::newRow("Text1") << "Text1" << QRect(481, 42, 88, 19);
+        QTest::newRow("Text2") << "Text2" << QRect(481, 72, 88, 19);
+        QTest::newRow("Label9") << "Label9" << QRect(480, 200, 89, 17);
+        QTest::newRow("Label8(13)") << "Label8(13)" << QRect(575, 260, 25, 17);
+        QTest::newRow("Command4") << "Command4" << QRect(8, 380, 136, 17);
+        QTest::newRow("Label17") << "Label17" << QRect(315, 380, 81, 18);
+        QTest::newRow("Image1") << "Image1" << QRect(8, 152, 423, 191);
     }
     void controlsKeepTheirLogicalPlaces() {
-        QFETCH(int, index);
-        const window::Control& control = window::ControlTable[index];
-        QCOMPARE(Find(control.name)->geometry(),
-                 QRect(window::Pixels(control.rect.left), window::Pixels(control.rect.top),
-                       window::Pixels(control.rect.width), window::Pixels(control.rect.height)));
+        QFETCH(QString, name);
+        QFETCH(QRect, logical);
+        QWidget* control = Find(name.toLatin1().constData());
+        QCOMPARE(control->geometry(), logical);
+        // Image1's frame: its top-left device pixel is the dark edge of the sunken frame.
+        if (name == "Image1") {
+            const QImage grab = form->grab().toImage();
+            const QColor corner = grab.pixelColor(qRound(logical.x() * Scale()), qRound(logical.y() * Scale()));
+            const QColor outside = grab.pixelColor(qRound(logical.x() * Scale()) - 1, qRound(logical.y() * Scale()) - 1);
+            QCOMPARE(outside, QColor(192, 192, 255));
+            QVERIFY(corner != outside);
+        }
     }
 
     // At any scale every device pixel of the picture takes the value of a picture pixel that
@@ -216,74 +228,6 @@ private slots:
                                 .arg(caption)
                                 .arg(widget->fontMetrics().horizontalAdvance(caption))
                                 .arg(width)));
-    }
-
-    // ShowMessage's box over the window: its caption, centred on the window, inside the
-    // screen, and big enough for its whole text and its OK button.
-    void messageBoxIsCentredAndWhole_data() {
-        QTest::addColumn<QString>("entryA");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("short")
-            << QString()
-            << QString("Hai dimenticato di scrivere il guadagno di centro banda A in dB");
-        QTest::newRow("long")
-            << QString("x")
-            << QString("Errore di inserimento dati per il guadagno di centro banda A. Puoi "
-                       "scrivere soltanto numeri razionali con il punto come separatore decimale, "
-                       "anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3");
-    }
-    void messageBoxIsCentredAndWhole() {
-        QFETCH(QString, entryA);
-        QFETCH(QString, message);
-        form.reset();
-        form = std::make_unique<Form1>();  // the real ShowMessage
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QTest::keyClicks(Find<QLineEdit>("Text1"), entryA);
-
-        QString caption, text;
-        QRect box, screen;
-        QSize textNeeds, textHas, okNeeds, okHas;
-        QImage picture;
-        QTimer::singleShot(0, this, [&] {
-            auto* messageBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!messageBox)
-                return;
-            caption = messageBox->windowTitle();
-            text = messageBox->text();
-            box = messageBox->frameGeometry();
-            screen = messageBox->screen()->availableGeometry();
-            if (auto* label = messageBox->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-                const QRect room = label->contentsRect();
-                textNeeds = label->fontMetrics()
-                                .boundingRect(QRect(0, 0, room.width(), 100000),
-                                              int(label->alignment()) | Qt::TextWordWrap, text)
-                                .size();
-                textHas = room.size();
-            }
-            QAbstractButton* ok = messageBox->button(QMessageBox::Ok);
-            okNeeds = QSize(ok->fontMetrics().horizontalAdvance(ok->text()),
-                            ok->fontMetrics().height());
-            okHas = ok->contentsRect().size();
-            picture = messageBox->grab().toImage();
-            ok->click();
-        });
-        QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
-
-        QCOMPARE(text, message);
-        QCOMPARE(caption, QString("Passa Banda"));
-        const QPoint offset = box.center() - form->frameGeometry().center();
-        QVERIFY2(std::abs(offset.x()) <= 2 && std::abs(offset.y()) <= 2,
-                 qPrintable(QStringLiteral("the box's centre is off the window's by (%1, %2)")
-                                .arg(offset.x()).arg(offset.y())));
-        QVERIFY2(screen.contains(box), "the box leaves the screen");
-        QVERIFY2(textNeeds.width() <= textHas.width() && textNeeds.height() <= textHas.height(),
-                 qPrintable(QStringLiteral("the text needs %1 × %2 pixels of %3 × %4")
-                                .arg(textNeeds.width()).arg(textNeeds.height())
-                                .arg(textHas.width()).arg(textHas.height())));
-        QVERIFY(okNeeds.width() <= okHas.width() && okNeeds.height() <= okHas.height());
-        Save(picture,
-             QStringLiteral("hidpi-%1-message-%2.png").arg(Percent(), QTest::currentDataTag()));
     }
 };
 

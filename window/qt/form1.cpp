@@ -4,11 +4,13 @@
 
 #include "design/design.h"
 #include "window/qt/accessibility.h"
+#include "window/qt/application.h"
 #include "window/control_table.h"
 #include "window/qt/picture_images.h"
 #include "window/qt/show_message.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -16,7 +18,9 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string_view>
@@ -35,15 +39,6 @@ QColor BackColour(window::Back back) {
     case window::Back::Default: break;
     }
     return {};
-}
-
-// "MS Sans Serif" where it exists, else Liberation Sans, metric-compatible and free.
-QFont ControlFont(window::FontSpec wanted) {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-    font.setPointSizeF(wanted.points);
-    font.setBold(wanted.bold);
-    return font;
 }
 
 Qt::Alignment HorizontalAlignment(window::Align align) {
@@ -80,6 +75,18 @@ QIcon WindowIcon() {
 QRect PixelRect(window::LayoutRect rect) {
     return QRect(window::Pixels(rect.left), window::Pixels(rect.top), window::Pixels(rect.width),
                  window::Pixels(rect.height));
+}
+
+// The window's place where it fits the primary screen's free area at the scale in use; else
+// moved left and up just enough to lie inside, but never past the area's top-left corner.
+QRect OnScreen(QRect client) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return client;
+    const QRect area = screen->availableGeometry();
+    client.moveLeft(std::max(area.left(), std::min(client.left(), area.right() + 1 - client.width())));
+    client.moveTop(std::max(area.top(), std::min(client.top(), area.bottom() + 1 - client.height())));
+    return client;
 }
 
 QWidget* MakeControl(const window::Control& control, QWidget* parent) {
@@ -125,7 +132,7 @@ QWidget* MakeControl(const window::Control& control, QWidget* parent) {
     widget->setObjectName(QLatin1String(control.name));
     widget->setGeometry(PixelRect(control.rect));
     if (control.font.points > 0)
-        widget->setFont(ControlFont(control.font));
+        widget->setFont(WindowFont(control.font.points, control.font.bold));
     if (control.back != window::Back::Default) {
         QPalette palette = widget->palette();
         palette.setColor(control.kind == window::Kind::Button ? QPalette::Button : QPalette::Window,
@@ -171,7 +178,7 @@ Form1::Form1(MessageSink showMessage)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, FormColour);
     setPalette(palette);
-    setGeometry(PixelRect(window::FormRect));
+    setGeometry(OnScreen(PixelRect(window::FormRect)));
 
     // Created in tab order, so that Tab follows the table.
     std::array<QWidget*, window::ControlTable.size()> controls;

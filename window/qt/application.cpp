@@ -1,0 +1,24 @@
+// Qt's Italian translation from the folder Qt was built with, and one font for the program.
+#include "window/qt/application.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStringList>
+#include <QTranslator>
+
+QFont WindowFont(double points, bool bold) {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void PrepareApplication() {
+    auto* qtItalian = new QTranslator(qApp);
+    if (qtItalian->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtItalian);
+    QApplication::setFont(WindowFont(8.25, false));
+}
