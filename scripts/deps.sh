@@ -30,6 +30,8 @@ install_italian_locale() {
     fi
 }
 
-# What building and starting the program needs; configuring the tree also finds GoogleTest
+# What building and starting the program needs (Qt's Italian texts included); configuring the
+# tree also finds GoogleTest
 # and Google Benchmark.
-build_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 libgtest-dev libbenchmark-dev)
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-liberation2 libgtest-dev
+    libbenchmark-dev)
