@@ -30,8 +30,7 @@ install_italian_locale() {
     fi
 }
 
-# What building and starting the program needs (Qt's Italian texts included); configuring the
-# tree also finds GoogleTest
-# and Google Benchmark.
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-liberation2 libgtest-dev
-    libbenchmark-dev)
+# What building and starting the program needs, Qt's Italian texts included; configuring the
+# tree also finds GoogleTest and Google Benchmark.
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-liberation2
+    libgtest-dev libbenchmark-dev)
