@@ -58,20 +58,20 @@ std::size_t IndexOf(std::string_view name) {
 }
 
 const std::array<AccessibleText, 14> AccessibleTexts = {{
-    {"Text1", u"A, guadagno a fo, in dB", u"Guadagno a centro banda A in decibel, per esempio 20", false},
-    {"Text2", u"B, larghezza di banda a -3 dB, in Hz", u"Larghezza di banda B fra i punti a -3 dB, in hertz", false},
-    {"Text3", u"fo, frequenza di centro banda, in Hz", u"Frequenza di centro banda fo in hertz, per esempio 1000", false},
-    {"Text4", u"C1, condensatore C1, in F", u"Capacità di C1 in farad, per esempio 1E-8", false},
-    {"Text5", u"C2, condensatore C2, in F", u"Capacità di C2 in farad, per esempio 1E-8", false},
-    {"Label9", u"R1, resistenza R1, in ohm", u"Risultato di Calcola: resistenza R1 in ohm", true},
-    {"Label10", u"R2, resistenza R2, in ohm", u"Risultato di Calcola: resistenza R2 in ohm", true},
-    {"Label11", u"R3, resistenza R3, in ohm", u"Risultato di Calcola: resistenza R3 in ohm", true},
-    {"Label12", u"C1 suggerito, in F", u"Risultato di Dimensiona C1 e C2: capacità suggerita per C1 in farad", true},
-    {"Label17", u"C2 suggerito, in F", u"Risultato di Dimensiona C1 e C2: capacità suggerita per C2 in farad", true},
-    {"Command1", u"Calcola", u"Calcola R1, R2 e R3 da A, B, fo, C1 e C2", false},
-    {"Command2", u"Azzera", u"Svuota i cinque campi dei dati e i risultati R1, R2 e R3", false},
-    {"Command3", u"Esci", u"Chiude il programma", false},
-    {"Command4", u"Dimensiona C1 e C2", u"Suggerisce C1 e C2 dalla sola frequenza di centro banda fo", false},
+    {"Text1", u"A, guadagno a fo, in dB", u"Guadagno a centro banda A in decibel, per esempio 20", false, "Label7(0)", nullptr},
+    {"Text2", u"B, larghezza di banda a -3 dB, in Hz", u"Larghezza di banda B fra i punti a -3 dB, in hertz", false, "Label7(1)", nullptr},
+    {"Text3", u"fo, frequenza di centro banda, in Hz", u"Frequenza di centro banda fo in hertz, per esempio 1000", false, "Label7(2)", nullptr},
+    {"Text4", u"C1, condensatore C1, in F", u"Capacità di C1 in farad, per esempio 1E-8", false, "Label8(4)", nullptr},
+    {"Text5", u"C2, condensatore C2, in F", u"Capacità di C2 in farad, per esempio 1E-8", false, "Label8(6)", nullptr},
+    {"Label9", u"R1, resistenza R1, in ohm", u"Risultato di Calcola: resistenza R1 in ohm", true, "Label8(8)", u"R1: %1 ohm"},
+    {"Label10", u"R2, resistenza R2, in ohm", u"Risultato di Calcola: resistenza R2 in ohm", true, "Label8(9)", u"R2: %1 ohm"},
+    {"Label11", u"R3, resistenza R3, in ohm", u"Risultato di Calcola: resistenza R3 in ohm", true, "Label8(10)", u"R3: %1 ohm"},
+    {"Label12", u"C1 suggerito, in F", u"Risultato di Dimensiona C1 e C2: capacità suggerita per C1 in farad", true, "Label13", u"C1 suggerito: %1 farad"},
+    {"Label17", u"C2 suggerito, in F", u"Risultato di Dimensiona C1 e C2: capacità suggerita per C2 in farad", true, "Label16", u"C2 suggerito: %1 farad"},
+    {"Command1", u"Calcola", u"Calcola R1, R2 e R3 da A, B, fo, C1 e C2", false, nullptr, nullptr},
+    {"Command2", u"Azzera", u"Svuota i cinque campi dei dati e i risultati R1, R2 e R3", false, nullptr, nullptr},
+    {"Command3", u"Esci", u"Chiude il programma", false, nullptr, nullptr},
+    {"Command4", u"Dimensiona C1 e C2", u"Suggerisce C1 e C2 dalla sola frequenza di centro banda fo", false, nullptr, nullptr},
 }};
 
 }  // namespace window

@@ -45,9 +45,11 @@ std::size_t IndexOf(std::string_view name);
 // What a screen reader announces for the entry boxes, the result labels and the buttons.
 struct AccessibleText {
     const char* name;  // the control's
-    const char16_t* accessibleName;
+    const char16_t* accessibleName;  // a result's while it is empty
     const char16_t* description;
     bool result;  // a result label, whose caption is announced as its value
+    const char* label;  // the caption label beside the control, which labels it; null for buttons
+    const char16_t* valueName;  // a result's name while it shows a caption, which %1 stands for
 };
 
 extern const std::array<AccessibleText, 14> AccessibleTexts;

@@ -1,5 +1,5 @@
-// Screen-reader support: the names and descriptions of the accessible texts table, and
-// result labels that announce their caption as their value.
+// Screen-reader support: the names, descriptions and caption labels of the accessible texts
+// table, and result labels whose name and text carry their caption.
 #pragma once
 
 class QLabel;
@@ -9,8 +9,10 @@ class QWidget;
 // call does nothing.
 void InstallResultLabelAccessibility();
 
-// Gives the children of form named in the table their accessible name and description.
+// Gives the children of form named in the table their accessible name and description, and
+// makes the caption label beside each one its label.
 void DescribeControls(QWidget* form);
 
-// After a result label's caption has changed: tells screen readers its new text.
+// After a result label's caption has been set: tells screen readers its new text and name,
+// when they differ from what they were last told.
 void ResultChanged(QLabel* label);

@@ -1,0 +1,217 @@
+#!/usr/bin/python3
+"""The program as a screen reader meets it over AT-SPI: types the worked example, presses
+Calcola, Dimensiona C1 e C2 and Azzera, and reads each result's name, description, text,
+caption label and the events that told of it. Runs inside a private D-Bus session and X server
+(atspi_results_test.sh). Usage: atspi_results_test.py PROGRAM DECIMAL_SEPARATOR"""
+import os
+import signal
+import subprocess
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+program, point = sys.argv[1], sys.argv[2]
+# get_action_name, deprecated, is the one that is not translated.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+
+# Accessible name, caption label, text typed.
+ENTRIES = [
+    ("A, guadagno a fo, in dB", "A", "20"),
+    ("B, larghezza di banda a -3 dB, in Hz", "B", "100"),
+    ("fo, frequenza di centro banda, in Hz", "fo", "1000"),
+    ("C1, condensatore C1, in F", "C1", "1E-8"),
+    ("C2, condensatore C2, in F", "C2", "1E-8"),
+]
+# Name while empty, caption label, caption after the worked example, name with it, description.
+RESULTS = [
+    ("R1, resistenza R1, in ohm", "R1", "159.15E+02", "R1: {} ohm", "resistenza R1"),
+    ("R2, resistenza R2, in ohm", "R2", "837.66E+00", "R2: {} ohm", "resistenza R2"),
+    ("R3, resistenza R3, in ohm", "R3", "318.31E+03", "R3: {} ohm", "resistenza R3"),
+    ("C1 suggerito, in F", "C1", "100E-10", "C1 suggerito: {} farad", "suggerita per C1"),
+    ("C2 suggerito, in F", "C2", "120E-10", "C2 suggerito: {} farad", "suggerita per C2"),
+]
+RESISTORS = RESULTS[:3]
+
+failures = []
+events = []  # (type, source, data) as the bus delivered them
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+def pump(done, seconds):
+    """Dispatches bus messages until done() holds or the time is up."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if done() or time.monotonic() > deadline:
+            return done()
+        time.sleep(0.02)
+
+
+def wait_for_name(bus, name, seconds):
+    def owned():
+        reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                              "org.freedesktop.DBus", "NameHasOwner",
+                              GLib.Variant("(s)", (name,)), None, 0, 1000, None)
+        return reply.unpack()[0]
+    return pump(owned, seconds)
+
+
+def text_of(node):
+    """What the Text interface holds; None without one."""
+    if "Text" not in node.get_interfaces():
+        return None
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+
+
+def characters_in_place(node):
+    """Whether each character lies inside the label and is found again at its centre."""
+    box = node.get_extents(Atspi.CoordType.SCREEN)
+    for offset in range(Atspi.Text.get_character_count(node)):
+        r = Atspi.Text.get_character_extents(node, offset, Atspi.CoordType.SCREEN)
+        inside = (box.x <= r.x and r.x + r.width <= box.x + box.width and
+                  box.y <= r.y and r.y + r.height <= box.y + box.height and r.width > 0)
+        centre = Atspi.Text.get_offset_at_point(node, r.x + r.width // 2, r.y + r.height // 2,
+                                                Atspi.CoordType.SCREEN)
+        if not inside or centre != offset:
+            return False
+    return True
+
+
+def fresh_name(node):
+    node.clear_cache()
+    return node.get_name()
+
+
+def labels(node):
+    """Names of the labels that label node, each of which must name node as labelled."""
+    found = []
+    for relation in node.get_relation_set():
+        if relation.get_relation_type() != Atspi.RelationType.LABELLED_BY:
+            continue
+        for i in range(relation.get_n_targets()):
+            label = relation.get_target(i)
+            back = [r.get_target(j) for r in label.get_relation_set()
+                    if r.get_relation_type() == Atspi.RelationType.LABEL_FOR
+                    for j in range(r.get_n_targets())]
+            found.append(label.get_name() if node in back else "(not labelling back)")
+    return found
+
+
+def told(node, kind):
+    return [data for type_, source, data in events if type_ == kind and source == node]
+
+
+def press(frame, button):
+    node = next(c for c in children(frame) if c.get_name() == button)
+    names = [Atspi.Action.get_action_name(node, i) for i in range(Atspi.Action.get_n_actions(node))]
+    Atspi.Action.do_action(node, names.index("Press"))
+
+
+def children(node):
+    return [node.get_child_at_index(i) for i in range(node.get_child_count())]
+
+
+def record(event):
+    data = event.any_data if isinstance(event.any_data, str) else None
+    events.append((event.type, event.source, data))
+
+
+def main():
+    # Stopped by the time limit: still end the program and the bus launcher.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped at the time limit"))
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    app = None
+    try:
+        if not wait_for_name(session, "org.a11y.Bus", 10):
+            sys.exit("no accessibility bus")
+        # Listening before the program starts, so that it knows from the outset what to send.
+        listener = Atspi.EventListener.new(record)
+        for kind in ("object:property-change:accessible-name", "object:text-changed"):
+            listener.register(kind)
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        app = subprocess.Popen([program], env=env)
+
+        def frame_of_app():
+            desktop = Atspi.get_desktop(0)
+            for child in children(desktop):
+                if child is not None and child.get_process_id() == app.pid:
+                    frames = [f for f in children(child) if f.get_name() == "Passa Banda"]
+                    return frames[0] if frames else None
+            return None
+        found = []
+        if not pump(lambda: found.append(frame_of_app()) or found[-1] is not None, 15):
+            sys.exit("the program's window never reached the accessibility bus")
+        frame = found[-1]
+        nodes = children(frame)
+        by_name = {}
+        for node in nodes:
+            by_name.setdefault(node.get_name(), node)
+        entries = [by_name[name] for name, _, _ in ENTRIES]
+        results = [by_name[name] for name, *_ in RESULTS]
+
+        # Before any command: meaning only, no text.
+        for node, (empty, caption, *_) in zip(results, RESULTS):
+            check(node.get_role() == Atspi.Role.LABEL, f"{empty}: role {node.get_role_name()}")
+            check(text_of(node) == "", f"{empty}: text {text_of(node)!r} before any command")
+            check(labels(node) == [caption], f"{empty}: labelled by {labels(node)}")
+        for node, (name, caption, typed) in zip(entries, ENTRIES):
+            check(labels(node) == [caption], f"{name}: labelled by {labels(node)}")
+            Atspi.EditableText.set_text_contents(node, typed)
+            check(pump(lambda: text_of(node) == typed, 5), f"{name}: reads {text_of(node)!r}")
+
+        expected = [(row, row[2].replace(".", point)) for row in RESULTS]
+        press(frame, "Calcola")
+        press(frame, "Dimensiona C1 e C2")
+        pump(lambda: all(text_of(n) == value for n, (_, value) in zip(results, expected)), 10)
+        for node, (row, value) in zip(results, expected):
+            empty, caption, _, name_with, meaning = row
+            name, description, text = fresh_name(node), node.get_description(), text_of(node)
+            print(f"{empty}: name {name!r}, description {description!r}, text {text!r}, "
+                  f"labelled by {labels(node)}")
+            check(text == value, f"{empty}: text {text!r}, not {value!r}")
+            check(name == name_with.format(value), f"{empty}: name {name!r}")
+            check(meaning in description, f"{empty}: description {description!r}")
+            check(characters_in_place(node), f"{empty}: characters out of place")
+            check(value in told(node, "object:text-changed:insert"), f"{empty}: no text inserted")
+            check(told(node, "object:property-change:accessible-name"), f"{empty}: no name change")
+
+        # Azzera empties R1, R2 and R3 and says so; the suggested capacitors stay.
+        del events[:]
+        press(frame, "Azzera")
+        pump(lambda: all(text_of(n) == "" for n in results[:3]), 10)
+        for node, (row, value) in zip(results, expected):
+            empty = row[0]
+            if row in RESISTORS:
+                check(text_of(node) == "", f"{empty}: text {text_of(node)!r} after Azzera")
+                check(fresh_name(node) == empty, f"{empty}: name {fresh_name(node)!r} after Azzera")
+                check(value in told(node, "object:text-changed:delete"), f"{empty}: no text deleted")
+            else:
+                check(text_of(node) == value, f"{empty}: text {text_of(node)!r} after Azzera")
+                check(not told(node, "object:text-changed:delete"), f"{empty}: told of a change")
+    finally:
+        for process in (app, launcher):
+            if process is not None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+    if failures:
+        sys.exit("the results were not read as expected")
+    print("every result read as expected")
+
+
+main()
