@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <string_view>
@@ -227,19 +228,38 @@ static_assert(std::all_of(schematic.begin(), schematic.end(), Drawable),
               "every primitive lies inside the picture, wires run along a row or a column and "
               "every letter has a glyph");
 
-void Set(GreyImage& image, Point p) {
-    if (Inside(p)) image.pixels[static_cast<std::size_t>(p.y * image.width + p.x)] = ink;
+// The picture as drawn for a screen of `scale` device pixels to a pixel: each pixel of a line
+// becomes a square of `stroke` device pixels at its scaled place, so every line keeps one
+// whole width; the lettering is its bitmap at the whole factor `letterScale`, centred where
+// the scaled text would stand. At a whole scale k both are k: the 1× picture in k × k blocks.
+struct Canvas {
+    GreyImage image;
+    double scale = 1;
+    int stroke = 1;
+    int letterScale = 1;
+
+    int Device(int pixel) const { return static_cast<int>(std::floor(pixel * scale)); }
+    void Block(int x, int y, int size) {
+        for (int row = std::max(y, 0); row < std::min(y + size, image.height); ++row)
+            for (int column = std::max(x, 0); column < std::min(x + size, image.width); ++column)
+                image.pixels[static_cast<std::size_t>(row * image.width + column)] = ink;
+    }
+};
+
+void Set(Canvas& canvas, Point p) {
+    if (Inside(p)) canvas.Block(canvas.Device(p.x), canvas.Device(p.y), canvas.stroke);
 }
 
-// Bresenham: one pixel per step of the longer axis.
-void Line(GreyImage& image, Point from, Point to) {
+// Bresenham: one point per step of the longer axis.
+template <typename Plot>
+void Bresenham(Point from, Point to, Plot plot) {
     const int dx = std::abs(to.x - from.x);
     const int dy = -std::abs(to.y - from.y);
     const int sx = from.x < to.x ? 1 : -1;
     const int sy = from.y < to.y ? 1 : -1;
     int error = dx + dy;
     for (Point p = from;;) {
-        Set(image, p);
+        plot(p);
         if (p.x == to.x && p.y == to.y) break;
         const int twice = 2 * error;
         if (twice >= dy) {
@@ -253,9 +273,21 @@ void Line(GreyImage& image, Point from, Point to) {
     }
 }
 
+// At a whole scale the line's pixels as blocks; at a fractional one the line between the
+// scaled ends, drawn at device pixels so that it has no gaps.
+void Line(Canvas& canvas, Point from, Point to) {
+    if (canvas.scale == std::floor(canvas.scale)) {
+        Bresenham(from, to, [&](Point p) { Set(canvas, p); });
+        return;
+    }
+    const Point first = {canvas.Device(from.x), canvas.Device(from.y)};
+    const Point last = {canvas.Device(to.x), canvas.Device(to.y)};
+    Bresenham(first, last, [&](Point p) { canvas.Block(p.x, p.y, canvas.stroke); });
+}
+
 // Peaks evenly spaced along a to b, rounded to whole pixels, the first above a row or to the
 // right of a column.
-void ZigZag(GreyImage& image, Point a, Point b) {
+void ZigZag(Canvas& canvas, Point a, Point b) {
     const Point along = {b.x > a.x ? 1 : 0, b.y > a.y ? 1 : 0};
     const Point across = {along.y, -along.x};
     const int length = (b.x - a.x) + (b.y - a.y);
@@ -265,71 +297,97 @@ void ZigZag(GreyImage& image, Point a, Point b) {
         const int side = peak % 2 == 0 ? zigZagAmplitude : -zigZagAmplitude;
         const Point to = {a.x + along.x * step + across.x * side,
                           a.y + along.y * step + across.y * side};
-        Line(image, from, to);
+        Line(canvas, from, to);
         from = to;
     }
-    Line(image, from, b);
+    Line(canvas, from, b);
 }
 
-void Lettering(GreyImage& image, Point at, std::string_view text) {
+int TextWidth(std::string_view text) {
+    int width = -letterSpacing;
+    for (char character : text)
+        width += static_cast<int>(FindGlyph(character)->rows[0].size()) + letterSpacing;
+    return width;
+}
+
+void Lettering(Canvas& canvas, Point at, std::string_view text) {
+    const int k = canvas.letterScale;
+    const int width = TextWidth(text);
+    int x = static_cast<int>(std::floor((at.x + width / 2.0) * canvas.scale - width * k / 2.0));
+    const int y =
+        static_cast<int>(std::floor((at.y + glyphHeight / 2.0) * canvas.scale - glyphHeight * k / 2.0));
     for (char character : text) {
         const Glyph& glyph = *FindGlyph(character);
         for (int row = 0; row < glyphHeight; ++row) {
             const std::string_view bits = glyph.rows[static_cast<std::size_t>(row)];
             for (std::size_t column = 0; column < bits.size(); ++column)
-                if (bits[column] == '#') Set(image, {at.x + static_cast<int>(column), at.y + row});
+                if (bits[column] == '#') canvas.Block(x + static_cast<int>(column) * k, y + row * k, k);
         }
-        at.x += static_cast<int>(glyph.rows[0].size()) + letterSpacing;
+        x += (static_cast<int>(glyph.rows[0].size()) + letterSpacing) * k;
     }
 }
 
-void Draw(GreyImage& image, const Primitive& p) {
+void Draw(Canvas& canvas, const Primitive& p) {
     switch (p.kind) {
-    case Kind::Wire: Line(image, p.a, p.b); break;
-    case Kind::Resistor: ZigZag(image, p.a, p.b); break;
+    case Kind::Wire: Line(canvas, p.a, p.b); break;
+    case Kind::Resistor: ZigZag(canvas, p.a, p.b); break;
     case Kind::RowPlates:
-        Line(image, {p.a.x, p.a.y}, {p.b.x, p.a.y});
-        Line(image, {p.a.x, p.b.y}, {p.b.x, p.b.y});
+        Line(canvas, {p.a.x, p.a.y}, {p.b.x, p.a.y});
+        Line(canvas, {p.a.x, p.b.y}, {p.b.x, p.b.y});
         break;
     case Kind::ColumnPlates:
-        Line(image, {p.a.x, p.a.y}, {p.a.x, p.b.y});
-        Line(image, {p.b.x, p.a.y}, {p.b.x, p.b.y});
+        Line(canvas, {p.a.x, p.a.y}, {p.a.x, p.b.y});
+        Line(canvas, {p.b.x, p.a.y}, {p.b.x, p.b.y});
         break;
-    case Kind::Dot:
-        for (int dy = -dotHalfWidth; dy <= dotHalfWidth; ++dy)
-            Line(image, {p.a.x - dotHalfWidth, p.a.y + dy}, {p.a.x + dotHalfWidth, p.a.y + dy});
+    case Kind::Dot: {
+        // A filled square, its device pixels from the scaled corner to the next pixel's.
+        const int left = canvas.Device(p.a.x - dotHalfWidth);
+        const int top = canvas.Device(p.a.y - dotHalfWidth);
+        const int size = std::max(canvas.Device(p.a.x + dotHalfWidth + 1) - left,
+                                  canvas.Device(p.a.y + dotHalfWidth + 1) - top);
+        canvas.Block(left, top, size);
         break;
+    }
     case Kind::OpAmp:
-        Line(image, p.a, p.b);
-        Line(image, p.a, p.c);
-        Line(image, p.b, p.c);
+        Line(canvas, p.a, p.b);
+        Line(canvas, p.a, p.c);
+        Line(canvas, p.b, p.c);
         break;
     case Kind::Ground: {
         const int half = p.b.y - p.a.y;  // sides at 45 degrees
         const Point left = {p.a.x - half, p.a.y};
         const Point right = {p.a.x + half, p.a.y};
-        Line(image, left, right);
-        Line(image, left, p.b);
-        Line(image, right, p.b);
+        Line(canvas, left, right);
+        Line(canvas, left, p.b);
+        Line(canvas, right, p.b);
         break;
     }
     case Kind::Plus:
-        Line(image, {p.a.x, p.a.y - markHalfWidth}, {p.a.x, p.a.y + markHalfWidth});
+        Line(canvas, {p.a.x, p.a.y - markHalfWidth}, {p.a.x, p.a.y + markHalfWidth});
         [[fallthrough]];
     case Kind::Minus:
-        Line(image, {p.a.x - markHalfWidth, p.a.y}, {p.a.x + markHalfWidth, p.a.y});
+        Line(canvas, {p.a.x - markHalfWidth, p.a.y}, {p.a.x + markHalfWidth, p.a.y});
         break;
-    case Kind::Text: Lettering(image, p.a, p.text); break;
+    case Kind::Text: Lettering(canvas, p.a, p.text); break;
     }
 }
 
 }  // namespace
 
-GreyImage SchematicPicture() {
-    GreyImage image{pictureWidth, pictureHeight,
-                    std::vector<std::uint8_t>(pictureWidth * pictureHeight, paper)};
-    for (const Primitive& primitive : schematic) Draw(image, primitive);
-    return image;
+GreyImage SchematicPicture() { return SchematicPicture(1); }
+
+GreyImage SchematicPicture(double scale) {
+    Canvas canvas;
+    canvas.scale = scale;
+    canvas.stroke = std::max(1, static_cast<int>(std::lround(scale)));
+    // Larger letters than the scale would crowd the op-amp's pins.
+    canvas.letterScale = std::max(1, static_cast<int>(std::floor(scale)));
+    const int width = static_cast<int>(pictureWidth * scale);
+    const int height = static_cast<int>(pictureHeight * scale);
+    canvas.image = GreyImage{width, height,
+                             std::vector<std::uint8_t>(static_cast<std::size_t>(width * height), paper)};
+    for (const Primitive& primitive : schematic) Draw(canvas, primitive);
+    return std::move(canvas.image);
 }
 
 }  // namespace resources

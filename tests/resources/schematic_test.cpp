@@ -307,4 +307,59 @@ TEST(SchematicPicture, IsWhiteOutsideTheDrawnElements) {
     EXPECT_EQ(stray, 0);
 }
 
+// Drawn for a screen of more device pixels: whole scales are the picture in blocks; at any
+// scale the picture stays black on white and every wire keeps one width.
+TEST(SchematicPictureAtScale, WholeScalesAreBlocksOfThePicture) {
+    const GreyImage picture = SchematicPicture();
+    for (const int k : {1, 2, 3}) {
+        SCOPED_TRACE(k);
+        const GreyImage scaled = SchematicPicture(double(k));
+        ASSERT_EQ(scaled.width, 419 * k);
+        ASSERT_EQ(scaled.height, 187 * k);
+        int differ = 0;
+        for (int y = 0; y < scaled.height; ++y)
+            for (int x = 0; x < scaled.width; ++x)
+                differ += scaled.pixels[std::size_t(y * scaled.width + x)] !=
+                          picture.pixels[std::size_t(y / k * 419 + x / k)];
+        EXPECT_EQ(differ, 0);
+    }
+}
+
+TEST(SchematicPictureAtScale, FractionalScalesKeepOneLineWidth) {
+    const struct {
+        double scale;
+        int width, height, stroke;
+    } cases[] = {{1.25, 523, 233, 1}, {1.5, 628, 280, 2}, {1.75, 733, 327, 2}, {2.5, 1047, 467, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        const GreyImage scaled = SchematicPicture(c.scale);
+        ASSERT_EQ(scaled.width, c.width);
+        ASSERT_EQ(scaled.height, c.height);
+        EXPECT_TRUE(std::all_of(scaled.pixels.begin(), scaled.pixels.end(),
+                                [](std::uint8_t v) { return v == 0 || v == 255; }));
+        const auto ink = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < scaled.width && y < scaled.height &&
+                   scaled.pixels[std::size_t(y * scaled.width + x)] == 0;
+        };
+        // The top wire on row 9, crossed at many columns between R3 and the output.
+        for (int x = 220; x < 355; x += 7) {
+            const int column = int((x + 0.5) * c.scale);
+            int row = int(9 * c.scale), first = row, last = row;
+            ASSERT_TRUE(ink(column, row)) << x;
+            while (ink(column, first - 1)) --first;
+            while (ink(column, last + 1)) ++last;
+            EXPECT_EQ(last - first + 1, c.stroke) << "column " << x;
+        }
+        // The wire at x 97 between the input junction and R2, crossed at many rows.
+        for (int y = 80; y < 115; y += 3) {
+            const int row = int((y + 0.5) * c.scale);
+            int first = int(97 * c.scale), last = first;
+            ASSERT_TRUE(ink(first, row)) << y;
+            while (ink(first - 1, row)) --first;
+            while (ink(last + 1, row)) ++last;
+            EXPECT_EQ(last - first + 1, c.stroke) << "row " << y;
+        }
+    }
+}
+
 }  // namespace

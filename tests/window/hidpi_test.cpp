@@ -1,7 +1,7 @@
 // Form1 on a high-dpi screen, at the QT_SCALE_FACTOR that CTest sets (2 or 1.5): every control
-// keeps its 96-dpi place in logical pixels, the schematic and the icon show each of their
-// pixels as device pixels of the same value, never smoothed into grey. Screenshots go into the
-// working folder.
+// keeps its 96-dpi place in logical pixels; the schematic is drawn black on white with lines of
+// one whole width, and at a whole scale it and the icon are their pixels as blocks.
+// Screenshots go into the working folder.
 #include "window/qt/form1.h"
 
 #include "tests/window/find_control.h"
@@ -58,25 +58,6 @@ QString Difference(const QImage& shown, const QImage& expected) {
     if (count == 0)
         return {};
     return QStringLiteral("%1 pixels differ, first at %2").arg(count).arg(first);
-}
-
-// Where pixel i of one image lies in another that is `scale` times its size, as the
-// half-open range of pixels [first, end) that it overlaps, within `size` pixels.
-std::pair<int, int> Span(int i, qreal scale, int size) {
-    const int first = int(std::floor(i * scale));
-    return {first, std::clamp(int(std::ceil((i + 1) * scale)), first + 1, size)};
-}
-
-// Whether the pixel at (x, y) of `to` equals one of the pixels of `from` that it overlaps,
-// `to` being `scale` times the size of `from`.
-bool MatchesAnOverlapped(const QImage& to, int x, int y, const QImage& from, qreal scale) {
-    const auto [left, right] = Span(x, 1 / scale, from.width());
-    const auto [top, bottom] = Span(y, 1 / scale, from.height());
-    for (int fy = top; fy < bottom; ++fy)
-        for (int fx = left; fx < right; ++fx)
-            if (to.pixel(x, y) == from.pixel(fx, fy))
-                return true;
-    return false;
 }
 
 }  // namespace
@@ -154,32 +135,52 @@ private slots:
         }
     }
 
-    // At any scale every device pixel of the picture takes the value of a picture pixel that
-    // it overlaps, and every picture pixel shows in at least one device pixel that it
-    // overlaps: no grey from smoothing, no line lost.
-    void schematicIsNeverSmoothed() {
-        const QImage picture = SchematicImage().convertToFormat(QImage::Format_RGB32);
+    // At any scale the picture is black on white, every wire one whole width (the scale
+    // rounded) wherever it is crossed, and the lettering its bitmap at the scale's whole part.
+    void schematicIsCrisp() {
         const QImage grab = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        Save(grab, QStringLiteral("hidpi-%1-window.png").arg(Percent()));
         const QImage shown = ShownSchematic(grab);
         const qreal scale = Scale();
-        QCOMPARE(shown.size(), QSize(int(picture.width() * scale), int(picture.height() * scale)));
-        QStringList blended, lost;
+        const int stroke = qRound(scale);
+        QCOMPARE(shown.size(), QSize(int(419 * scale), int(187 * scale)));
+        int grey = 0;
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
-                if (!MatchesAnOverlapped(shown, x, y, picture, scale))
-                    blended << QStringLiteral("(%1, %2)").arg(x).arg(y);
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                if (!MatchesAnOverlapped(picture, x, y, shown, 1 / scale))
-                    lost << QStringLiteral("(%1, %2)").arg(x).arg(y);
-        QVERIFY2(blended.isEmpty(),
-                 qPrintable(QStringLiteral("%1 device pixels match no picture pixel, first at %2")
-                                .arg(blended.size())
-                                .arg(blended.value(0))));
-        QVERIFY2(lost.isEmpty(),
-                 qPrintable(QStringLiteral("%1 picture pixels do not show, first at %2")
-                                .arg(lost.size())
-                                .arg(lost.value(0))));
+                grey += shown.pixel(x, y) != qRgb(0, 0, 0) && shown.pixel(x, y) != qRgb(255, 255, 255);
+        QCOMPARE(grey, 0);
+
+        const auto ink = [&](int x, int y) { return shown.pixel(x, y) == qRgb(0, 0, 0); };
+        // Picture pixels on a wire, and whether the wire runs along a row.
+        const struct { int x, y; bool alongRow; } wires[] = {
+            {300, 9, true}, {120, 70, true}, {380, 91, true}, {170, 152, true},
+            {97, 100, false}, {209, 55, false}, {361, 50, false}, {249, 140, false},
+        };
+        for (const auto& wire : wires) {
+            // Across the wire through the middle of its pixel: the run of ink it lies in.
+            const int along = int((wire.alongRow ? wire.x : wire.y) * scale + scale / 2);
+            const int across = int((wire.alongRow ? wire.y : wire.x) * scale);
+            const auto at = [&](int k) { return wire.alongRow ? ink(along, k) : ink(k, along); };
+            QVERIFY2(at(across), qPrintable(QStringLiteral("no ink at (%1, %2)").arg(wire.x).arg(wire.y)));
+            int first = across, last = across;
+            while (at(first - 1)) --first;
+            while (at(last + 1)) ++last;
+            QVERIFY2(last - first + 1 == stroke,
+                     qPrintable(QStringLiteral("the wire at (%1, %2) is %3 device pixels wide")
+                                    .arg(wire.x).arg(wire.y).arg(last - first + 1)));
+        }
+
+        // "Vo", alone in its corner: the same glyph pixels, each a block of the scale's whole part.
+        const int letter = int(scale);
+        const QImage picture = SchematicImage().convertToFormat(QImage::Format_RGB32);
+        int pictureInk = 0, shownInk = 0;
+        for (int y = 72; y <= 86; ++y)
+            for (int x = 390; x <= 411; ++x)
+                pictureInk += picture.pixel(x, y) == qRgb(0, 0, 0);
+        for (int y = int(72 * scale); y <= int(86 * scale); ++y)
+            for (int x = int(390 * scale); x <= int(411 * scale); ++x)
+                shownInk += ink(x, y);
+        QCOMPARE(shownInk, pictureInk * letter * letter);
     }
 
     // At a whole scale k the picture is exactly its pixels as k × k blocks.
@@ -190,7 +191,6 @@ private slots:
         const QImage grab = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage expected =
             Blocks(SchematicImage().convertToFormat(QImage::Format_RGB32), k);
-        Save(grab, QStringLiteral("hidpi-%1-window.png").arg(Percent()));
         Save(expected, QStringLiteral("hidpi-%1-schematic-reference.png").arg(Percent()));
         const QImage shown = ShownSchematic(grab);
         QCOMPARE(shown.size(), expected.size());

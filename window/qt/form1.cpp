@@ -50,16 +50,12 @@ Qt::Alignment HorizontalAlignment(window::Align align) {
     return Qt::AlignLeft;
 }
 
-// The pixmap for a screen of `ratio` device pixels to a pixel: a copy in which each device
-// pixel takes the nearest picture pixel, so that one-pixel lines stay black on white where
-// the painter would smooth them into grey. At a ratio of 1 the pixmap itself.
-QPixmap ForDevicePixelRatio(const QPixmap& pixmap, qreal ratio) {
-    if (ratio <= 1)
-        return pixmap;
-    QPixmap sharp = pixmap.scaled(int(pixmap.width() * ratio), int(pixmap.height() * ratio),
-                                  Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    sharp.setDevicePixelRatio(ratio);
-    return sharp;
+// The schematic for a screen of `ratio` device pixels to a pixel, drawn at that ratio so that
+// its lines stay black on white and of one width.
+QPixmap Schematic(qreal ratio) {
+    QPixmap pixmap = QPixmap::fromImage(SchematicImage(std::max<qreal>(ratio, 1)));
+    pixmap.setDevicePixelRatio(std::max<qreal>(ratio, 1));
+    return pixmap;
 }
 
 QIcon WindowIcon() {
@@ -123,8 +119,7 @@ QWidget* MakeControl(const window::Control& control, QWidget* parent) {
         picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         picture->setLineWidth(2);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        picture->setPixmap(
-            ForDevicePixelRatio(QPixmap::fromImage(SchematicImage()), picture->devicePixelRatio()));
+        picture->setPixmap(Schematic(picture->devicePixelRatio()));
         widget = picture;
         break;
     }

@@ -5,8 +5,8 @@
 #include "resources/icon.h"
 #include "resources/schematic.h"
 
-QImage SchematicImage() {
-    const resources::GreyImage picture = resources::SchematicPicture();
+QImage SchematicImage(double scale) {
+    const resources::GreyImage picture = resources::SchematicPicture(scale);
     return QImage(picture.pixels.data(), picture.width, picture.height, picture.width,
                   QImage::Format_Grayscale8)
         .copy();
