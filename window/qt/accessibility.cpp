@@ -125,14 +125,15 @@ void InstallResultLabelAccessibility() {
     std::call_once(installed, [] { QAccessible::installFactory(ResultLabelFactory); });
 }
 
-void DescribeControls(QWidget* form) {
+void DescribeControls(std::span<QWidget* const> controls) {
+    const auto control = [&](const char* name) { return controls[window::IndexOf(name)]; };
     for (const window::AccessibleText& row : window::AccessibleTexts) {
-        auto* control = form->findChild<QWidget*>(QLatin1String(row.name));
-        control->setAccessibleName(QString::fromUtf16(row.accessibleName));
-        control->setAccessibleDescription(QString::fromUtf16(row.description));
+        QWidget* described = control(row.name);
+        described->setAccessibleName(QString::fromUtf16(row.accessibleName));
+        described->setAccessibleDescription(QString::fromUtf16(row.description));
         // A buddy is what Qt reports as the labelled-by relation, both ways.
         if (row.label)
-            form->findChild<QLabel*>(QLatin1String(row.label))->setBuddy(control);
+            static_cast<QLabel*>(control(row.label))->setBuddy(described);
     }
 }
 

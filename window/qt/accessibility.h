@@ -2,6 +2,8 @@
 // table, and result labels whose name and text carry their caption.
 #pragma once
 
+#include <span>
+
 class QLabel;
 class QWidget;
 
@@ -9,9 +11,10 @@ class QWidget;
 // call does nothing.
 void InstallResultLabelAccessibility();
 
-// Gives the children of form named in the table their accessible name and description, and
-// makes the caption label beside each one its label.
-void DescribeControls(QWidget* form);
+// Gives the controls named in the accessible texts table their accessible name and
+// description, and makes the caption label beside each one its label. `controls` holds the
+// window's controls in the order of the control table.
+void DescribeControls(std::span<QWidget* const> controls);
 
 // After a result label's caption has been set: tells screen readers its new text and name,
 // when they differ from what they were last told.

@@ -179,7 +179,7 @@ Form1::Form1(MessageSink showMessage)
     std::array<QWidget*, window::ControlTable.size()> controls;
     for (std::size_t i = 0; i < controls.size(); ++i)
         controls[i] = MakeControl(window::ControlTable[i], this);
-    DescribeControls(this);
+    DescribeControls(controls);
     const auto built = [&controls]<typename T>(T*& member, const char* name) {
         member = static_cast<T*>(controls.at(window::IndexOf(name)));
     };
