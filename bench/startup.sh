@@ -24,7 +24,7 @@ cmake --build --preset default --target PassaBanda startup_floor startup_probe
 build=build/default
 probe=$build/bench/startup_probe
 floor=$build/bench/startup_floor
-program=$build/window/PassaBanda
+program=$build/window/qt/PassaBanda
 settle_ms=300
 
 scratch=$(mktemp -d)

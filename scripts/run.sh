@@ -8,4 +8,4 @@ install_missing "${build_packages[@]}"
 
 cmake --preset default
 cmake --build --preset default --target PassaBanda
-exec build/default/window/PassaBanda
+exec build/default/window/qt/PassaBanda
