@@ -1,5 +1,6 @@
 // The design commands read and write numbers alike under an Italian C locale, which writes
-// and reads the comma in printf and strtod.
+// and reads the comma in printf and strtod. glibc names it it_IT.UTF-8; msvcrt under Windows
+// knows it as it_IT or Italian_Italy.1252.
 #include "design/design.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,10 @@ namespace {
 class ItalianLocale : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(std::setlocale(LC_ALL, "it_IT.UTF-8"), nullptr)
-            << "the it_IT.UTF-8 locale is not installed";
+        const char* set = nullptr;
+        for (const char* name : {"it_IT.UTF-8", "it_IT", "Italian_Italy.1252"})
+            if (!set) set = std::setlocale(LC_ALL, name);
+        ASSERT_NE(set, nullptr) << "no Italian locale is installed (it_IT.UTF-8 under Linux)";
     }
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
 };

@@ -1,0 +1,53 @@
+#!/bin/sh
+# The Wine test fixture: wine-fixture.sh start|stop <wine folder>. start makes the prefix,
+# keeps its wineserver running (-p) and starts a private Xvfb, whose display number goes to
+# <wine folder>/display for wine-run.sh; stop ends the server (-k) and Xvfb.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+action=$1
+mkdir -p "$2"
+dir=$(cd "$2" && pwd)
+
+stop_xvfb() {
+    if [ -f "$dir/xvfb.pid" ]; then
+        kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
+        rm -f "$dir/xvfb.pid"
+    fi
+    rm -f "$dir/display"
+}
+
+case "$action" in
+start)
+    stop_xvfb
+    # Xvfb picks a free display and writes its number on descriptor 3.
+    rm -f "$dir/display.new"
+    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+        </dev/null >"$dir/xvfb.log" 2>&1 3>"$dir/display.new" &
+    echo $! >"$dir/xvfb.pid"
+    tries=0
+    until [ -s "$dir/display.new" ]; do
+        tries=$((tries + 1))
+        if [ $tries -gt 100 ] || ! kill -0 "$(cat "$dir/xvfb.pid")" 2>/dev/null; then
+            echo "Xvfb did not start:" >&2
+            cat "$dir/xvfb.log" >&2
+            exit 1
+        fi
+        sleep 0.1
+    done
+    tr -dc 0-9 <"$dir/display.new" >"$dir/display"
+    rm -f "$dir/display.new"
+    "$here/wine-run.sh" "$dir" wineserver -p </dev/null >/dev/null 2>&1
+    # Wine's own services start here, away from the output that CTest reads of each test;
+    # started by a test, they would hold its output open for as long as the server lives.
+    "$here/wine-run.sh" "$dir" wineboot </dev/null >/dev/null 2>&1
+    echo "wineserver kept, Xvfb on :$(cat "$dir/display")"
+    ;;
+stop)
+    "$here/wine-run.sh" "$dir" wineserver -k </dev/null >/dev/null 2>&1 || true
+    stop_xvfb
+    ;;
+*)
+    echo "usage: wine-fixture.sh start|stop <wine folder>" >&2
+    exit 2
+    ;;
+esac

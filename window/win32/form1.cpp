@@ -1,0 +1,401 @@
+// Form1 in Win32: builds the controls from window::ControlTable at the window's dpi, paints
+// the labels' colours, the two coloured buttons and the schematic, and hands the entry texts
+// to the design commands, writing back their result texts or showing their one message.
+#include "window/win32/form1.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "design/design.h"
+#include "resources/schematic.h"
+#include "window/control_table.h"
+#include "window/win32/wide_text.h"
+
+namespace window {
+namespace {
+
+struct GdiDeleter {
+    void operator()(HGDIOBJ object) const { DeleteObject(object); }
+};
+template <typename Handle>
+using Gdi = std::unique_ptr<std::remove_pointer_t<Handle>, GdiDeleter>;
+
+constexpr COLORREF FormColour = RGB(192, 192, 255);
+
+constexpr COLORREF Colour(Back back) {
+    switch (back) {
+    case Back::White: return RGB(255, 255, 255);
+    case Back::LightGrey: return RGB(224, 224, 224);
+    case Back::Blue: return RGB(0, 0, 255);
+    case Back::Pink: return RGB(255, 128, 255);
+    case Back::Form:
+    case Back::Default: break;
+    }
+    return FormColour;
+}
+
+constexpr std::size_t Row(std::string_view name) {
+    for (std::size_t row = 0; row < ControlTable.size(); ++row)
+        if (ControlTable[row].name == name) return row;
+    return ControlTable.size();
+}
+
+constexpr int IdOf(std::string_view name) { return FirstControlId + static_cast<int>(Row(name)); }
+
+// The resistance unit labels hold "[Ω]": the bitmap "MS Sans Serif" has no omega.
+constexpr bool HoldsOmega(const Control& control) {
+    return std::u16string_view(control.caption).find(u'\u03A9') != std::u16string_view::npos;
+}
+
+// Layout units (1/1440 inch) to pixels at dpi; at 96 dpi the table's units / 15.
+int Scale(int units, UINT dpi) { return static_cast<int>(units * static_cast<long long>(dpi) / 1440); }
+
+struct FontKey {
+    int height;
+    bool bold;
+    bool omega;
+    bool operator==(const FontKey&) const = default;
+};
+
+struct FontEntry {
+    FontKey key;
+    Gdi<HFONT> font;
+};
+
+// Everything the window owns, reached through GWLP_USERDATA.
+struct Form1State {
+    HWND form = nullptr;
+    std::array<HWND, ControlTable.size()> controls{};
+    UINT dpi = 96;
+    std::vector<FontEntry> fonts;  // made for the current dpi
+    std::array<Gdi<HBRUSH>, 6> brushes;  // one per Back colour
+    HWND lastFocus = nullptr;
+    resources::GreyImage schematic = resources::SchematicPicture();
+    std::vector<std::uint32_t> schematicPixels;  // BGRX, top row first
+};
+
+Form1State* StateOf(HWND form) {
+    return reinterpret_cast<Form1State*>(GetWindowLongPtrW(form, GWLP_USERDATA));
+}
+
+HBRUSH BrushOf(Form1State& state, Back back) {
+    auto& brush = state.brushes[static_cast<std::size_t>(back)];
+    if (!brush) brush.reset(CreateSolidBrush(Colour(back)));
+    return brush.get();
+}
+
+// Point sizes as the original form rounded them: 8.25 pt is 11 pixels at 96 dpi.
+HFONT FontFor(Form1State& state, const FontSpec& spec, bool omega) {
+    const int height = -static_cast<int>(spec.points * state.dpi / 72.0 + 0.5);
+    const FontKey key{height, spec.bold, omega};
+    for (const auto& entry : state.fonts)
+        if (entry.key == key) return entry.font.get();
+    const HFONT font = CreateFontW(height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                                   FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                   DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                                   omega ? L"Arial" : L"MS Sans Serif");
+    state.fonts.push_back({key, Gdi<HFONT>(font)});
+    return font;
+}
+
+std::wstring TextOf(HWND control) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(),
+                                                        static_cast<int>(text.size()))));
+    return text;
+}
+
+HWND ChildOf(const Form1State& state, std::string_view name) { return state.controls[Row(name)]; }
+
+void SetText(const Form1State& state, std::string_view name, std::u16string_view text) {
+    SetWindowTextW(ChildOf(state, name), WideString(text).c_str());
+}
+
+// The decimal separator of the user's number settings, when it is one character.
+char16_t DecimalSeparator() {
+    wchar_t separator[8] = {};
+    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
+    return length == 2 ? static_cast<char16_t>(separator[0]) : u'.';
+}
+
+void ShowMessage(const Form1State& state, const design::Message& message) {
+    MessageBoxW(state.form, WideString(message.text).c_str(), WideText(Title), MB_OK);
+}
+
+void Command1_Click(const Form1State& state) {
+    const std::wstring a = TextOf(ChildOf(state, "Text1")), b = TextOf(ChildOf(state, "Text2")),
+                       fo = TextOf(ChildOf(state, "Text3")), c1 = TextOf(ChildOf(state, "Text4")),
+                       c2 = TextOf(ChildOf(state, "Text5"));
+    const auto answer = design::ResistorDesign(DesignText(a), DesignText(b), DesignText(fo),
+                                               DesignText(c1), DesignText(c2), DecimalSeparator());
+    if (const auto* message = std::get_if<design::Message>(&answer)) return ShowMessage(state, *message);
+    const auto& r = std::get<design::ResistorTexts>(answer);
+    SetText(state, "Label9", r.r1);
+    SetText(state, "Label10", r.r2);
+    SetText(state, "Label11", r.r3);
+}
+
+// Azzera: the entries, then the resistor results; the suggested capacitors stay.
+void Command2_Click(const Form1State& state) {
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Label9", "Label10", "Label11"})
+        SetText(state, name, u"");
+}
+
+// Esci: ends the program at once, as the close box does.
+void Command3_Click(const Form1State& state) { DestroyWindow(state.form); }
+
+void Command4_Click(const Form1State& state) {
+    const std::wstring fo = TextOf(ChildOf(state, "Text3"));
+    const auto answer = design::CapacitorSuggestion(DesignText(fo));
+    if (const auto* message = std::get_if<design::Message>(&answer)) return ShowMessage(state, *message);
+    const auto& c = std::get<design::CapacitorTexts>(answer);
+    SetText(state, "Label12", c.c1);
+    SetText(state, "Label17", c.c2);
+}
+
+// Places every control and gives it its font, at the window's current dpi.
+void LayOut(Form1State& state) {
+    state.fonts.clear();
+    for (std::size_t row = 0; row < ControlTable.size(); ++row) {
+        const auto& control = ControlTable[row];
+        const HWND child = state.controls[row];
+        SetWindowPos(child, nullptr, Scale(control.rect.left, state.dpi),
+                     Scale(control.rect.top, state.dpi), Scale(control.rect.width, state.dpi),
+                     Scale(control.rect.height, state.dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+        if (control.kind != Kind::Picture)
+            SendMessageW(child, WM_SETFONT,
+                         reinterpret_cast<WPARAM>(FontFor(state, control.font, HoldsOmega(control))),
+                         FALSE);
+    }
+    InvalidateRect(state.form, nullptr, TRUE);
+}
+
+struct Styles {
+    const wchar_t* windowClass;
+    DWORD style;
+    DWORD exStyle;
+};
+
+Styles StylesOf(const Control& control) {
+    constexpr DWORD child = WS_CHILD | WS_VISIBLE;
+    switch (control.kind) {
+    case Kind::EntryBox:
+        return {L"EDIT", child | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case Kind::Button: {
+        const bool coloured = control.back != Back::Default;
+        return {L"BUTTON", child | WS_TABSTOP | (coloured ? BS_OWNERDRAW : BS_PUSHBUTTON), 0};
+    }
+    case Kind::Picture:
+        return {L"STATIC", child | SS_OWNERDRAW, 0};
+    case Kind::Label: break;
+    }
+    const DWORD align = control.align == Align::Right    ? SS_RIGHT
+                        : control.align == Align::Centre ? SS_CENTER
+                                                         : SS_LEFT;
+    return {L"STATIC", child | align | SS_NOPREFIX,
+            control.border == Border::Single ? DWORD{WS_EX_STATICEDGE} : DWORD{0}};
+}
+
+bool CreateControls(Form1State& state, HINSTANCE instance) {
+    for (std::size_t row = 0; row < ControlTable.size(); ++row) {
+        const auto& control = ControlTable[row];
+        const Styles styles = StylesOf(control);
+        state.controls[row] = CreateWindowExW(
+            styles.exStyle, styles.windowClass, WideText(control.caption), styles.style, 0, 0, 0, 0,
+            state.form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + row)),
+            instance, nullptr);
+        if (!state.controls[row]) return false;
+        if (control.kind == Kind::EntryBox) SendMessageW(state.controls[row], EM_SETLIMITTEXT, 0, 0);
+    }
+    LayOut(state);
+    return true;
+}
+
+// --- Handlers -------------------------------------------------------------------------------
+
+void OnCommand(Form1State& state, int id, int notification) {
+    if (notification != BN_CLICKED) return;
+    if (id == IdOf("Command1")) Command1_Click(state);
+    else if (id == IdOf("Command2")) Command2_Click(state);
+    else if (id == IdOf("Command3")) Command3_Click(state);
+    else if (id == IdOf("Command4")) Command4_Click(state);
+}
+
+LRESULT OnCtlColorStatic(Form1State& state, HDC dc, HWND label) {
+    const auto row = static_cast<std::size_t>(GetDlgCtrlID(label) - FirstControlId);
+    const Back back = row < ControlTable.size() ? ControlTable[row].back : Back::Form;
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, Colour(back));
+    return reinterpret_cast<LRESULT>(BrushOf(state, back));
+}
+
+void DrawButton(Form1State& state, const DRAWITEMSTRUCT& item, const Control& control) {
+    RECT face = item.rcItem;
+    const bool pressed = item.itemState & ODS_SELECTED;
+    FillRect(item.hDC, &face, BrushOf(state, control.back));
+    DrawEdge(item.hDC, &face, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_ADJUST);
+    if (pressed) OffsetRect(&face, 1, 1);
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetTextColor(item.hDC, GetSysColor(COLOR_BTNTEXT));
+    DrawTextW(item.hDC, WideText(control.caption), -1, &face,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if (item.itemState & ODS_FOCUS) {
+        RECT focus = item.rcItem;
+        InflateRect(&focus, -4, -4);
+        DrawFocusRect(item.hDC, &focus);
+    }
+}
+
+// The schematic at the top-left inside a sunken frame two pixels wide, scaled by dpi / 96.
+void DrawSchematic(Form1State& state, const DRAWITEMSTRUCT& item) {
+    RECT frame = item.rcItem;
+    DrawEdge(item.hDC, &frame, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+    const auto& picture = state.schematic;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = picture.width;
+    info.bmiHeader.biHeight = -picture.height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const int width = MulDiv(picture.width, static_cast<int>(state.dpi), 96);
+    const int height = MulDiv(picture.height, static_cast<int>(state.dpi), 96);
+    SetStretchBltMode(item.hDC, COLORONCOLOR);
+    StretchDIBits(item.hDC, frame.left, frame.top, width, height, 0, 0, picture.width,
+                  picture.height, state.schematicPixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
+void OnDrawItem(Form1State& state, const DRAWITEMSTRUCT& item) {
+    const auto row = static_cast<std::size_t>(item.CtlID) - FirstControlId;
+    if (row >= ControlTable.size()) return;
+    const auto& control = ControlTable[row];
+    if (control.kind == Kind::Picture) DrawSchematic(state, item);
+    else if (control.kind == Kind::Button) DrawButton(state, item, control);
+}
+
+void OnDpiChanged(Form1State& state, UINT dpi, const RECT& suggested) {
+    state.dpi = dpi;
+    SetWindowPos(state.form, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    LayOut(state);
+}
+
+void OnEraseBackground(Form1State& state, HDC dc) {
+    RECT client;
+    GetClientRect(state.form, &client);
+    FillRect(dc, &client, BrushOf(state, Back::Form));
+}
+
+LRESULT CALLBACK Form1Procedure(HWND form, UINT message, WPARAM wParam, LPARAM lParam) {
+    // The window owns its state from WM_NCCREATE to WM_NCDESTROY, after its children are gone.
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        Form1State* state = static_cast<std::unique_ptr<Form1State>*>(create->lpCreateParams)->release();
+        state->form = form;
+        SetWindowLongPtrW(form, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+        return DefWindowProcW(form, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) {
+        delete StateOf(form);
+        SetWindowLongPtrW(form, GWLP_USERDATA, 0);
+        return DefWindowProcW(form, message, wParam, lParam);
+    }
+    Form1State* state = StateOf(form);
+    if (!state) return DefWindowProcW(form, message, wParam, lParam);
+    switch (message) {
+    case WM_COMMAND:
+        OnCommand(*state, LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_CTLCOLORSTATIC:
+        return OnCtlColorStatic(*state, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_DRAWITEM:
+        OnDrawItem(*state, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    case WM_DPICHANGED:
+        OnDpiChanged(*state, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_ERASEBKGND:
+        OnEraseBackground(*state, reinterpret_cast<HDC>(wParam));
+        return 1;
+    // The focus goes back to where it was when the window is active again, after a message box.
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) state->lastFocus = GetFocus();
+        break;
+    case WM_SETFOCUS:
+        if (state->lastFocus && IsChild(form, state->lastFocus)) SetFocus(state->lastFocus);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default: break;
+    }
+    return DefWindowProcW(form, message, wParam, lParam);
+}
+
+bool RegisterForm1Class(HINSTANCE instance) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = Form1Procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = Form1Class;
+    // The icon of the program file, shared: the system keeps it for the class.
+    windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON,
+                                                      GetSystemMetrics(SM_CXICON),
+                                                      GetSystemMetrics(SM_CYICON), LR_SHARED));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON,
+                                                        GetSystemMetrics(SM_CXSMICON),
+                                                        GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+// The window's outer rectangle for the client area of the table at dpi.
+RECT OuterRect(UINT dpi, DWORD style) {
+    RECT rect{Scale(FormRect.left, dpi), Scale(FormRect.top, dpi),
+              Scale(FormRect.left + FormRect.width, dpi), Scale(FormRect.top + FormRect.height, dpi)};
+    AdjustWindowRectExForDpi(&rect, style, FALSE, 0, dpi);
+    return rect;
+}
+
+}  // namespace
+
+HWND CreateForm1(HINSTANCE instance, int showCommand) {
+    if (!RegisterForm1Class(instance)) return nullptr;
+    auto state = std::make_unique<Form1State>();
+    state->schematicPixels.reserve(state->schematic.pixels.size());
+    for (const std::uint8_t grey : state->schematic.pixels)
+        state->schematicPixels.push_back(grey * 0x010101u);
+
+    constexpr DWORD style = WS_OVERLAPPEDWINDOW;
+    const UINT systemDpi = GetDpiForSystem();
+    state->dpi = systemDpi;
+    RECT outer = OuterRect(systemDpi, style);
+    const HWND form = CreateWindowExW(0, Form1Class, WideText(Title), style, outer.left, outer.top,
+                                      outer.right - outer.left, outer.bottom - outer.top, nullptr,
+                                      nullptr, instance, &state);
+    if (!form) return nullptr;
+    Form1State& owned = *StateOf(form);
+    // The monitor's dpi may differ from the system's.
+    if (const UINT dpi = GetDpiForWindow(form); dpi != systemDpi) {
+        owned.dpi = dpi;
+        outer = OuterRect(dpi, style);
+        SetWindowPos(form, nullptr, outer.left, outer.top, outer.right - outer.left,
+                     outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (!CreateControls(owned, instance)) {
+        DestroyWindow(form);
+        return nullptr;
+    }
+    ShowWindow(form, showCommand);
+    UpdateWindow(form);
+    SetFocus(ChildOf(owned, "Text1"));
+    return form;
+}
+
+}  // namespace window
