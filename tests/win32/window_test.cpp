@@ -8,7 +8,6 @@
 
 #include <array>
 #include <chrono>
-#include <cwctype>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -94,34 +93,6 @@ std::wstring ProgramPath() {
     return path;
 }
 
-bool StartsWithNoCase(std::wstring_view text, std::wstring_view head) {
-    if (text.size() < head.size()) return false;
-    for (size_t i = 0; i < head.size(); ++i)
-        if (std::towupper(text[i]) != std::towupper(head[i])) return false;
-    return true;
-}
-
-// This process's environment with the locale variables replaced by LANG=lang: under Wine a
-// child's Unix environment is made from the Windows one, and it reads its locale at start.
-std::vector<wchar_t> EnvironmentWithLang(std::wstring_view lang) {
-    std::vector<wchar_t> block;
-    wchar_t* strings = GetEnvironmentStringsW();
-    for (const wchar_t* entry = strings; *entry != 0; entry += wcslen(entry) + 1) {
-        const std::wstring_view text(entry);
-        if (StartsWithNoCase(text, L"LANG=") || StartsWithNoCase(text, L"LANGUAGE=") ||
-            StartsWithNoCase(text, L"LC_"))
-            continue;
-        block.insert(block.end(), text.begin(), text.end());
-        block.push_back(0);
-    }
-    FreeEnvironmentStringsW(strings);
-    const std::wstring setting = L"LANG=" + std::wstring(lang);
-    block.insert(block.end(), setting.begin(), setting.end());
-    block.push_back(0);
-    block.push_back(0);
-    return block;
-}
-
 std::wstring ClassOf(HWND window) {
     wchar_t name[64] = {};
     GetClassNameW(window, name, 64);
@@ -152,17 +123,17 @@ auto WaitFor(Found found) -> decltype(found()) {
     }
 }
 
-// One running PassaBanda.exe with its main window; ended when the test ends.
+// One running PassaBanda.exe with its main window; ended when the test ends. It inherits this
+// process's environment: under Wine a process takes its locale from LANG at start, and a
+// child's Unix environment is its parent's, whatever the Windows environment says.
 class Program {
 public:
-    explicit Program(std::wstring_view lang) {
+    Program() {
         std::wstring commandLine = L"\"" + ProgramPath() + L"\"";
-        std::vector<wchar_t> environment = EnvironmentWithLang(lang);
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
-        if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE,
-                            CREATE_UNICODE_ENVIRONMENT, environment.data(), nullptr, &startup,
-                            &process_)) {
+        if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                            nullptr, &startup, &process_)) {
             ADD_FAILURE() << "CreateProcessW failed, error " << GetLastError();
             return;
         }
@@ -244,7 +215,7 @@ private:
 class Window : public testing::Test {
 protected:
     void SetUp() override { ASSERT_NE(program_.Main(), nullptr); }
-    Program program_{L"C.UTF-8"};
+    Program program_;
 };
 
 TEST_F(Window, ClientAreaAtItsPlaceAndSize) {
@@ -320,7 +291,7 @@ TEST_F(Window, AzzeraClearsTheEntriesAndTheResistorsOnly) {
     program_.SetEntries(WorkedExample);
     program_.Click("Command1");
     program_.Click("Command4");
-    ASSERT_EQ(program_.Text("Label9"), L"159.15E+02");
+    ASSERT_NE(program_.Text("Label9"), L"");
     ASSERT_EQ(program_.Text("Label12"), L"100E-10");
 
     program_.Click("Command2");
@@ -359,6 +330,8 @@ const MessageCase MessageCases[] = {
     {"EmptyFo", {L"20", L"100", L"", L"1E-8", L"1E-8"}, "Command4",
      L"Hai dimenticato di scrivere la frequenza di centro banda fo"},
 };
+
+void PrintTo(const MessageCase& c, std::ostream* out) { *out << c.name; }
 
 class Message : public Window, public testing::WithParamInterface<MessageCase> {};
 
@@ -402,7 +375,7 @@ TEST_P(Message, OneBoxOverTheWindowAndTheResultsKept) {
     program_.Click("Command1");
     program_.Click("Command4");
     const auto before = program_.ResultTexts();
-    ASSERT_EQ(before[0], L"159.15E+02");
+    ASSERT_NE(before[0], L"");
     ASSERT_EQ(before[3], L"100E-10");
 
     program_.SetEntries(c.entries);
@@ -436,39 +409,39 @@ TEST_P(Message, OneBoxOverTheWindowAndTheResultsKept) {
 INSTANTIATE_TEST_SUITE_P(Window, Message, testing::ValuesIn(MessageCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The worked example, with the decimal separator of the program's number settings.
+// The worked example, with the decimal separator of the number settings that LANG gives the
+// program; CTest runs this under C.UTF-8 and again under it_IT.UTF-8.
 struct SettingsCase {
-    const char* name;
     const wchar_t* lang;
     std::array<const wchar_t*, 3> resistors;
 };
 
 const SettingsCase SettingsCases[] = {
-    {"Point", L"C.UTF-8", {L"159.15E+02", L"837.66E+00", L"318.31E+03"}},
-    {"ItalianComma", L"it_IT.UTF-8", {L"159,15E+02", L"837,66E+00", L"318,31E+03"}},
+    {L"C.UTF-8", {L"159.15E+02", L"837.66E+00", L"318.31E+03"}},
+    {L"it_IT.UTF-8", {L"159,15E+02", L"837,66E+00", L"318,31E+03"}},
 };
 
-class WorkedExampleUnder : public testing::TestWithParam<SettingsCase> {};
+TEST_F(Window, WorkedExampleThenSuggestion) {
+    wchar_t lang[64] = {};
+    GetEnvironmentVariableW(L"LANG", lang, 64);
+    const SettingsCase* settings = nullptr;
+    for (const SettingsCase& c : SettingsCases)
+        if (std::wstring_view(lang) == c.lang) settings = &c;
+    ASSERT_NE(settings, nullptr) << "no expected results for LANG=" << lang;
+    ASSERT_EQ(GetEnvironmentVariableW(L"LC_ALL", nullptr, 0), 0u) << "LC_ALL overrides LANG";
 
-TEST_P(WorkedExampleUnder, CalcolaThenDimensiona) {
-    const SettingsCase& c = GetParam();
-    Program program(c.lang);
-    ASSERT_NE(program.Main(), nullptr);
-    program.SetEntries(WorkedExample);
-    program.Click("Command1");
-    EXPECT_EQ(program.Text("Label9"), c.resistors[0]);
-    EXPECT_EQ(program.Text("Label10"), c.resistors[1]);
-    EXPECT_EQ(program.Text("Label11"), c.resistors[2]);
+    program_.SetEntries(WorkedExample);
+    program_.Click("Command1");
+    EXPECT_EQ(program_.Text("Label9"), settings->resistors[0]);
+    EXPECT_EQ(program_.Text("Label10"), settings->resistors[1]);
+    EXPECT_EQ(program_.Text("Label11"), settings->resistors[2]);
 
-    program.Click("Command4");
-    EXPECT_EQ(program.Text("Label12"), L"100E-10");
-    EXPECT_EQ(program.Text("Label17"), L"120E-10");
-    EXPECT_EQ(program.Text("Label9"), c.resistors[0]);
+    program_.Click("Command4");
+    EXPECT_EQ(program_.Text("Label12"), L"100E-10");
+    EXPECT_EQ(program_.Text("Label17"), L"120E-10");
+    EXPECT_EQ(program_.Text("Label9"), settings->resistors[0]);
     for (size_t i = 0; i < Entries.size(); ++i)
-        EXPECT_EQ(program.Text(Entries[i]), WorkedExample[i]) << Entries[i];
+        EXPECT_EQ(program_.Text(Entries[i]), WorkedExample[i]) << Entries[i];
 }
-
-INSTANTIATE_TEST_SUITE_P(Window, WorkedExampleUnder, testing::ValuesIn(SettingsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
