@@ -17,7 +17,8 @@ set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME PassaBanda)
 set(CPACK_PACKAGE_VENDOR "Passa Banda developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_FILE_NAME "PassaBanda-${PROJECT_VERSION}-win64")
+set(windows_package "PassaBanda-${PROJECT_VERSION}-win64")
+set(CPACK_PACKAGE_FILE_NAME ${windows_package})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Passa Banda")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Passa Banda")
 set(CPACK_PACKAGE_CHECKSUM SHA256)
@@ -51,7 +52,7 @@ if(BUILD_TESTING)
         add_test(NAME windows_package
             COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/check_windows_package.sh
                 ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR} ${PASSABANDA_WINE_DIR}
-                ${CPACK_PACKAGE_FILE_NAME})
+                ${windows_package})
         set_tests_properties(windows_package PROPERTIES
             LABELS "windows;package" ${PASSABANDA_TEST_PROPERTIES} TIMEOUT 300)
     else()
