@@ -1,6 +1,8 @@
 # Compiles the configured .rc with windres, decompiles the .res back to text and checks the
 # version record and the icon in it. Run with cmake -P and
 #   -DWINDRES=<windres> -DPREPROCESSOR=<C or C++ compiler> -DRC_FILE=<.rc> -DWORK_DIR=<folder>
+# or, for the resources linked into a program file, -DPROGRAM_FILE=<.exe> instead of the
+# preprocessor and the .rc: windres reads them from the file's resource section.
 # A new project version changes the expected numbers below.
 
 if(NOT WINDRES)
@@ -13,21 +15,30 @@ file(MAKE_DIRECTORY "${WORK_DIR}")
 set(res_file "${WORK_DIR}/passabanda.res")
 set(decompiled_file "${WORK_DIR}/passabanda-decompiled.rc")
 
-# The mingw preprocessor need not be installed: the host compiler preprocesses, as the .rc
-# includes no Windows header.
-execute_process(
-    COMMAND "${WINDRES}" "--preprocessor=${PREPROCESSOR}" --preprocessor-arg=-E
-            --preprocessor-arg=-xc --preprocessor-arg=-DRC_INVOKED
-            -i "${RC_FILE}" -O res -o "${res_file}"
-    RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "windres could not compile ${RC_FILE} (${status})")
-endif()
-execute_process(
-    COMMAND "${WINDRES}" -i "${res_file}" -O rc -o "${decompiled_file}"
-    RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "windres could not decompile ${res_file} (${status})")
+if(PROGRAM_FILE)
+    execute_process(
+        COMMAND "${WINDRES}" -i "${PROGRAM_FILE}" -J coff -O rc -o "${decompiled_file}"
+        RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "windres could not read the resources of ${PROGRAM_FILE} (${status})")
+    endif()
+else()
+    # The mingw preprocessor need not be installed: the host compiler preprocesses, as the .rc
+    # includes no Windows header.
+    execute_process(
+        COMMAND "${WINDRES}" "--preprocessor=${PREPROCESSOR}" --preprocessor-arg=-E
+                --preprocessor-arg=-xc --preprocessor-arg=-DRC_INVOKED
+                -i "${RC_FILE}" -O res -o "${res_file}"
+        RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "windres could not compile ${RC_FILE} (${status})")
+    endif()
+    execute_process(
+        COMMAND "${WINDRES}" -i "${res_file}" -O rc -o "${decompiled_file}"
+        RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "windres could not decompile ${res_file} (${status})")
+    endif()
 endif()
 file(READ "${decompiled_file}" rc)
 

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Screenshots of PassaBanda.exe under Wine on a private Xvfb, inside a Wine desktop so that the
+# frame, the title and the icon show: one with the bitmap "MS Sans Serif" of fonts-wine, one
+# with Liberation Sans in its place. Needs the windows preset built; writes
+# build/windows/screenshots/passabanda-{bitmap,liberation}.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build/windows
+exe="Z:$(pwd | tr / '\\')\\${build//\//\\}\\window\\win32\\PassaBanda.exe"
+out=$build/screenshots
+wine=$out/wine  # a prefix of its own, apart from the one the tests use
+mkdir -p "$out"
+
+rm -f "$out/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+until [ -s "$out/display" ]; do sleep 0.1; done
+export DISPLAY=":$(tr -dc 0-9 <"$out/display")"
+
+for fonts in bitmap liberation; do
+    export PASSABANDA_WINE_FONTS=$fonts
+    cmake/wine-run.sh "$wine" wineboot >/dev/null 2>&1 || true  # makes the prefix
+    cmake/wine-run.sh "$wine" explorer /desktop=shot,800x600 "$exe" &
+    program=$!
+    sleep 3
+    import -window root -crop 800x600+0+0 +repage "$out/passabanda-$fonts.png"
+    cmake/wine-run.sh "$wine" wineserver -k || true
+    wait $program || true
+done
+rm -f "$out/display"
+ls -l "$out"

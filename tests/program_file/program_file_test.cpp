@@ -1,0 +1,161 @@
+// PassaBanda.exe as Windows reads it: the version record through GetFileVersionInfoW, the icon
+// through LoadImageW and GetDIBits against the icon map, and the linked-in manifest. Runs under
+// Wine; PASSABANDA_EXE is the program's path.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "resources/icon.h"
+
+namespace {
+
+// Wine reaches Unix paths through drive Z:.
+std::wstring ProgramPath() {
+    const std::string unixPath = PASSABANDA_EXE;
+    std::wstring path(unixPath.begin(), unixPath.end());
+    if (!path.empty() && path.front() == L'/') {
+        for (wchar_t& c : path)
+            if (c == L'/') c = L'\\';
+        path.insert(0, L"Z:");
+    }
+    return path;
+}
+
+class VersionRecord : public testing::Test {
+protected:
+    void SetUp() override {
+        const DWORD size = GetFileVersionInfoSizeW(ProgramPath().c_str(), nullptr);
+        ASSERT_NE(size, 0u) << "no version record, error " << GetLastError();
+        record_.resize(size);
+        ASSERT_TRUE(GetFileVersionInfoW(ProgramPath().c_str(), 0, size, record_.data()));
+    }
+
+    // The value under path, or nullptr.
+    void* Query(const wchar_t* path, UINT* length = nullptr) {
+        void* value = nullptr;
+        UINT size = 0;
+        if (!VerQueryValueW(record_.data(), path, &value, &size) || size == 0) return nullptr;
+        if (length) *length = size;
+        return value;
+    }
+
+    std::vector<std::uint8_t> record_;
+};
+
+TEST_F(VersionRecord, FixedPartIsVersion1000OfAnApplication) {
+    const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(Query(L"\\"));
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
+    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);  // 1.0
+    EXPECT_EQ(fixed->dwFileVersionLS, 0x00000000u);  // .0.0
+    EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
+    EXPECT_EQ(fixed->dwProductVersionLS, 0x00000000u);
+    EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
+    EXPECT_EQ(fixed->dwFileOS, static_cast<DWORD>(VOS_NT_WINDOWS32));
+    EXPECT_EQ(fixed->dwFileFlags & fixed->dwFileFlagsMask, 0u);
+}
+
+TEST_F(VersionRecord, TranslationIsItalianItalyInUnicode) {
+    UINT length = 0;
+    const auto* translation = static_cast<const WORD*>(Query(L"\\VarFileInfo\\Translation", &length));
+    ASSERT_NE(translation, nullptr);
+    ASSERT_EQ(length, 2 * sizeof(WORD)) << "one language and code page";
+    EXPECT_EQ(translation[0], 0x0410) << "Italian (Italy)";
+    EXPECT_EQ(translation[1], 1200) << "Unicode";
+}
+
+TEST_F(VersionRecord, StringsOfTheItalianBlock) {
+    struct Row {
+        const wchar_t* name;
+        std::wstring_view expected;
+    };
+    const Row rows[] = {
+        {L"FileVersion", L"1.00"},
+        {L"ProductVersion", L"1.00"},
+        {L"OriginalFilename", L"PassaBanda.exe"},
+        {L"InternalName", L"PassaBanda"},
+        {L"ProductName", L"Passa Banda"},
+    };
+    for (const Row& row : rows) {
+        const std::wstring path = std::wstring(L"\\StringFileInfo\\041004B0\\") + row.name;
+        UINT length = 0;
+        const auto* text = static_cast<const wchar_t*>(Query(path.c_str(), &length));
+        ASSERT_NE(text, nullptr) << "no " << testing::PrintToString(std::wstring(row.name));
+        EXPECT_EQ(std::wstring_view(text), row.expected)
+            << testing::PrintToString(std::wstring(row.name));
+    }
+}
+
+// The program file loaded as data: its resources, without running it.
+class ProgramResources : public testing::Test {
+protected:
+    void SetUp() override {
+        module_ = LoadLibraryExW(ProgramPath().c_str(), nullptr,
+                                 LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+        ASSERT_NE(module_, nullptr) << "error " << GetLastError();
+    }
+    void TearDown() override {
+        if (module_) FreeLibrary(module_);
+    }
+    HMODULE module_ = nullptr;
+};
+
+// The 32 × 32 icon as Windows draws it: every pixel the map's, fully opaque.
+TEST_F(ProgramResources, IconPixelsAreTheIconMap) {
+    const auto icon = static_cast<HICON>(LoadImageW(module_, L"IDI_ICON1", IMAGE_ICON, 32, 32, 0));
+    ASSERT_NE(icon, nullptr) << "no icon IDI_ICON1, error " << GetLastError();
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(icon, &info));
+    ASSERT_NE(info.hbmColor, nullptr) << "a colour icon";
+
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof(format.bmiHeader);
+    format.bmiHeader.biWidth = 32;
+    format.bmiHeader.biHeight = -32;  // top row first
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<std::uint32_t> pixels(32 * 32);
+    const HDC screen = GetDC(nullptr);
+    const int rows = GetDIBits(screen, info.hbmColor, 0, 32, pixels.data(), &format, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    DestroyIcon(icon);
+    ASSERT_EQ(rows, 32);
+
+    const resources::RgbImage map = resources::IconPicture();
+    ASSERT_EQ(map.width, 32);
+    ASSERT_EQ(map.height, 32);
+    int wrong = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const std::uint32_t bgra = pixels[static_cast<std::size_t>(y * 32 + x)];
+            const std::uint8_t* rgb = &map.rgb[static_cast<std::size_t>((y * 32 + x) * 3)];
+            const bool same = ((bgra >> 16) & 0xFF) == rgb[0] && ((bgra >> 8) & 0xFF) == rgb[1] &&
+                              (bgra & 0xFF) == rgb[2] && (bgra >> 24) == 0xFF;
+            if (!same && ++wrong <= 5)
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is 0x" << std::hex << bgra
+                              << ", the map has " << std::dec << int{rgb[0]} << ", "
+                              << int{rgb[1]} << ", " << int{rgb[2]};
+        }
+    EXPECT_EQ(wrong, 0) << "pixels that differ from the icon map";
+}
+
+// The manifest asks for per-monitor DPI awareness, version 2.
+TEST_F(ProgramResources, ManifestIsPerMonitorV2) {
+    const HRSRC found = FindResourceW(module_, MAKEINTRESOURCEW(1), RT_MANIFEST);
+    ASSERT_NE(found, nullptr) << "no manifest";
+    const auto* bytes = static_cast<const char*>(LockResource(LoadResource(module_, found)));
+    ASSERT_NE(bytes, nullptr);
+    const std::string_view manifest(bytes, SizeofResource(module_, found));
+    EXPECT_NE(manifest.find("<dpiAwareness"), std::string_view::npos);
+    EXPECT_NE(manifest.find(">PerMonitorV2<"), std::string_view::npos);
+}
+
+}  // namespace
