@@ -34,3 +34,8 @@ install_italian_locale() {
 # tree also finds GoogleTest and Google Benchmark.
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-liberation2
     libgtest-dev libbenchmark-dev)
+
+# The Windows program: the mingw-w64 cross compiler, GoogleTest's source to build for it, and
+# Wine with the Windows bitmap fonts and Xvfb to run its tests; NSIS for its installer.
+windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    googletest wine wine64 fonts-wine xvfb nsis)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: installs what is missing, then configures, builds
-# and runs CTest. Under CI warnings are errors.
+# and runs CTest: the Linux program, the Windows program under Wine, the sanitizers, the
+# fuzzers. Under CI warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -13,6 +14,12 @@ preset=default
 cmake --preset "$preset"
 cmake --build --preset "$preset"
 ctest --preset "$preset"
+
+# The Windows program, cross-built with mingw-w64, and its tests under Wine.
+install_missing "${windows_packages[@]}"
+cmake --preset windows
+cmake --build --preset windows
+ctest --preset windows
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then a minute
 # of fuzzing for each libFuzzer harness.
