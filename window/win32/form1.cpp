@@ -247,7 +247,7 @@ void DrawButton(Form1State& state, const DRAWITEMSTRUCT& item, const Control& co
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if (item.itemState & ODS_FOCUS) {
         RECT focus = item.rcItem;
-        InflateRect(&focus, -4, -4);
+        InflateRect(&focus, -3, -3);  // inside the 2-pixel edge, as standard buttons draw it
         DrawFocusRect(item.hDC, &focus);
     }
 }
