@@ -40,13 +40,14 @@ constexpr COLORREF Colour(Back back) {
     return FormColour;
 }
 
-constexpr std::size_t Row(std::string_view name) {
+// The row of a control that the table holds.
+std::size_t Row(std::string_view name) {
     for (std::size_t row = 0; row < ControlTable.size(); ++row)
         if (ControlTable[row].name == name) return row;
     return ControlTable.size();
 }
 
-constexpr int IdOf(std::string_view name) { return FirstControlId + static_cast<int>(Row(name)); }
+int IdOf(std::string_view name) { return FirstControlId + static_cast<int>(Row(name)); }
 
 // The resistance unit labels hold "[Ω]": the bitmap "MS Sans Serif" has no omega.
 constexpr bool HoldsOmega(const Control& control) {
@@ -159,8 +160,10 @@ void Command4_Click(const Form1State& state) {
     SetText(state, "Label17", c.c2);
 }
 
-// Places every control and gives it its font, at the window's current dpi.
+// Places every control and gives it its font, at the window's current dpi. The fonts of the
+// former dpi are deleted only when no control holds them any more.
 void LayOut(Form1State& state) {
+    const std::vector<FontEntry> former = std::move(state.fonts);
     state.fonts.clear();
     for (std::size_t row = 0; row < ControlTable.size(); ++row) {
         const auto& control = ControlTable[row];
