@@ -15,6 +15,7 @@
 #include "design/design.h"
 #include "resources/schematic.h"
 #include "window/control_table.h"
+#include "window/win32/fonts.h"
 #include "window/win32/wide_text.h"
 
 namespace window {
@@ -48,11 +49,6 @@ std::size_t Row(std::string_view name) {
 }
 
 int IdOf(std::string_view name) { return FirstControlId + static_cast<int>(Row(name)); }
-
-// The resistance unit labels hold "[Ω]": the bitmap "MS Sans Serif" has no omega.
-constexpr bool HoldsOmega(const Control& control) {
-    return std::u16string_view(control.caption).find(u'\u03A9') != std::u16string_view::npos;
-}
 
 // Layout units (1/1440 inch) to pixels at dpi; at 96 dpi the table's units / 15.
 int Scale(int units, UINT dpi) { return static_cast<int>(units * static_cast<long long>(dpi) / 1440); }
@@ -91,16 +87,13 @@ HBRUSH BrushOf(Form1State& state, Back back) {
     return brush.get();
 }
 
-// Point sizes as the original form rounded them: 8.25 pt is 11 pixels at 96 dpi.
-HFONT FontFor(Form1State& state, const FontSpec& spec, bool omega) {
-    const int height = -static_cast<int>(spec.points * state.dpi / 72.0 + 0.5);
-    const FontKey key{height, spec.bold, omega};
+// One font per height, weight and face at the current dpi.
+HFONT FontFor(Form1State& state, const Control& control) {
+    const LOGFONTW spec = FontOf(control, state.dpi);
+    const FontKey key{spec.lfHeight, control.font.bold, HoldsOmega(control)};
     for (const auto& entry : state.fonts)
         if (entry.key == key) return entry.font.get();
-    const HFONT font = CreateFontW(height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                                   FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                   DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                                   omega ? L"Arial" : L"MS Sans Serif");
+    const HFONT font = CreateFontIndirectW(&spec);
     state.fonts.push_back({key, Gdi<HFONT>(font)});
     return font;
 }
@@ -173,7 +166,7 @@ void LayOut(Form1State& state) {
                      Scale(control.rect.height, state.dpi), SWP_NOZORDER | SWP_NOACTIVATE);
         if (control.kind != Kind::Picture)
             SendMessageW(child, WM_SETFONT,
-                         reinterpret_cast<WPARAM>(FontFor(state, control.font, HoldsOmega(control))),
+                         reinterpret_cast<WPARAM>(FontFor(state, control)),
                          FALSE);
     }
     InvalidateRect(state.form, nullptr, TRUE);
