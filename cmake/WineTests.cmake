@@ -1,8 +1,8 @@
 # Tests of the Windows build, run under Wine: GoogleTest built for mingw from Debian's source,
 # and the fixture that every test requires.
 #
-# Fixture "wine": the test wine_start keeps the prefix's wineserver running (wineserver -p)
-# and starts a private Xvfb; wine_stop ends both (wineserver -k). A test that runs a Windows
+# Fixture "wine": the test wine_start keeps the wineservers of both prefixes running (-p)
+# and starts a private Xvfb; wine_stop ends them (wineserver -k). A test that runs a Windows
 # program adds, as the suites here do:
 #     add_test(NAME my_test COMMAND my_test_exe)          # the emulator is prepended by CTest
 #     set_tests_properties(my_test PROPERTIES ${PASSABANDA_TEST_PROPERTIES})

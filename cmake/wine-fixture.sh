@@ -1,7 +1,7 @@
 #!/bin/sh
-# The Wine test fixture: wine-fixture.sh start|stop <wine folder>. start makes the prefix,
-# keeps its wineserver running (-p) and starts a private Xvfb, whose display number goes to
-# <wine folder>/display for wine-run.sh; stop ends the server (-k) and Xvfb.
+# The Wine test fixture: wine-fixture.sh start|stop <wine folder>. start makes the prefixes,
+# keeps their wineservers running (-p) and starts a private Xvfb, whose display number goes to
+# <wine folder>/display for wine-run.sh; stop ends the servers (-k) and Xvfb.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 action=$1
@@ -36,14 +36,19 @@ start)
     done
     tr -dc 0-9 <"$dir/display.new" >"$dir/display"
     rm -f "$dir/display.new"
-    "$here/wine-run.sh" "$dir" wineserver -p </dev/null >/dev/null 2>&1
-    # Wine's own services start here, away from the output that CTest reads of each test;
-    # started by a test, they would hold its output open for as long as the server lives.
-    "$here/wine-run.sh" "$dir" wineboot </dev/null >/dev/null 2>&1
+    # Both prefixes, the bitmap fonts' and Liberation Sans' (wine-run.sh). Wine's own services
+    # start here, away from the output that CTest reads of each test; started by a test, they
+    # would hold its output open for as long as the server lives.
+    for fonts in bitmap liberation; do
+        PASSABANDA_WINE_FONTS=$fonts "$here/wine-run.sh" "$dir" wineserver -p </dev/null >/dev/null 2>&1
+        PASSABANDA_WINE_FONTS=$fonts "$here/wine-run.sh" "$dir" wineboot </dev/null >/dev/null 2>&1
+    done
     echo "wineserver kept, Xvfb on :$(cat "$dir/display")"
     ;;
 stop)
-    "$here/wine-run.sh" "$dir" wineserver -k </dev/null >/dev/null 2>&1 || true
+    for fonts in bitmap liberation; do
+        PASSABANDA_WINE_FONTS=$fonts "$here/wine-run.sh" "$dir" wineserver -k </dev/null >/dev/null 2>&1 || true
+    done
     stop_xvfb
     ;;
 *)

@@ -1,13 +1,13 @@
 // The controls of Form1 in tab order; the picture, which takes no focus, last.
-// Label3 and Label4 are a few pixels wider than drawn for "MS Sans Serif" (5544 and 3288),
-// so that their captions stay on one line in Liberation Sans.
+// Label1 to Label4 are wider than drawn (7104, 3624, 5544 and 3288) so that their captions stay
+// on one line in the bitmap "MS Sans Serif", bolder under Wine, and in Liberation Sans.
 #include "window/control_table.h"
 
 namespace window {
 
 const std::array<Control, 42> ControlTable = {{
-    {"Label1", Kind::Label, {108, 108, 7104, 336}, u"Filtro passa banda del secondo ordine a retroazione negativa", Back::Form, {12, true}, Align::Left, Border::None},
-    {"Label2", Kind::Label, {108, 528, 3624, 216}, u"Dati: A; B; fo; C1; C2     Calcola: R1; R2; R3", Back::Form, {8.25, true}, Align::Left, Border::None},
+    {"Label1", Kind::Label, {108, 108, 7350, 336}, u"Filtro passa banda del secondo ordine a retroazione negativa", Back::Form, {12, true}, Align::Left, Border::None},
+    {"Label2", Kind::Label, {108, 528, 3810, 216}, u"Dati: A; B; fo; C1; C2     Calcola: R1; R2; R3", Back::Form, {8.25, true}, Align::Left, Border::None},
     {"Label3", Kind::Label, {120, 840, 5760, 252}, u"A= amplificazione a frequenza di centrobanda fo espressa in dB ( max 40 dB )", Back::Form, {8.25, false}, Align::Left, Border::None},
     {"Label4", Kind::Label, {108, 1200, 3360, 216}, u"B= larghezza di banda a -3dB espressa in Hz", Back::Form, {8.25, false}, Align::Left, Border::None},
     {"Label5", Kind::Label, {108, 1896, 1224, 276}, u"C1, C2 in Farad", Back::Form, {8.25, false}, Align::Left, Border::None},

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "window/control_table.h"
+#include "window/win32/fonts.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ struct Place {
 };
 
 constexpr std::array<Place, 42> Places = {{
-    {"Label1", L"Static", 7, 7, 473, 22},
-    {"Label2", L"Static", 7, 35, 241, 14},
+    {"Label1", L"Static", 7, 7, 490, 22},
+    {"Label2", L"Static", 7, 35, 254, 14},
     {"Label3", L"Static", 8, 56, 384, 16},
     {"Label4", L"Static", 7, 80, 224, 14},
     {"Label5", L"Static", 7, 126, 81, 18},
@@ -408,6 +409,70 @@ TEST_P(Message, OneBoxOverTheWindowAndTheResultsKept) {
 
 INSTANTIATE_TEST_SUITE_P(Window, Message, testing::ValuesIn(MessageCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// How a label lays out a text in the font the program gives it: the face that drew it, the
+// text's width on one line, and the lines that the static control breaks it into at the
+// label's client width.
+struct Laid {
+    std::wstring face;
+    int width;
+    int lines;
+};
+
+Laid LayOut(const window::Control& control, UINT dpi, const std::wstring& text, int clientWidth) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const LOGFONTW spec = window::FontOf(control, dpi);
+    const HFONT font = CreateFontIndirectW(&spec);
+    const HGDIOBJ former = SelectObject(dc, font);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    RECT lines{0, 0, clientWidth, 0};
+    DrawTextW(dc, text.c_str(), -1, &lines, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+    SelectObject(dc, former);
+    DeleteObject(font);
+    DeleteDC(dc);
+    return {face, static_cast<int>(extent.cx), static_cast<int>(lines.bottom / metrics.tmHeight)};
+}
+
+// The face Wine draws "MS Sans Serif" in: the bitmap font of fonts-wine, or Liberation Sans in
+// the prefix without it (wine-run.sh).
+std::wstring SansSerifFace() {
+    wchar_t fonts[16] = {};
+    GetEnvironmentVariableW(L"PASSABANDA_WINE_FONTS", fonts, 16);
+    return std::wstring_view(fonts) == L"liberation" ? L"Liberation Sans" : L"MS Sans Serif";
+}
+
+void ExpectOneLine(const Program& program, const window::Control& control) {
+    SCOPED_TRACE(control.name);
+    RECT client{};
+    ASSERT_TRUE(GetClientRect(program.Control(control.name), &client));
+    const std::wstring text = program.Text(control.name);
+    const Laid laid = LayOut(control, GetDpiForWindow(program.Main()), text, client.right);
+    if (!window::HoldsOmega(control)) {
+        EXPECT_EQ(laid.face, SansSerifFace());
+    }
+    EXPECT_LE(laid.width, client.right) << "needs " << laid.width << " pixels";
+    EXPECT_EQ(laid.lines, 1);
+}
+
+// Every label's caption on one line of its label, and the worked example's results too. CTest
+// runs this in both prefixes.
+TEST_F(Window, CaptionsStayOnOneLine) {
+    for (const window::Control& control : window::ControlTable)
+        if (control.kind == window::Kind::Label && control.caption[0] != u'\0')
+            ExpectOneLine(program_, control);
+    program_.SetEntries(WorkedExample);
+    program_.Click("Command1");
+    program_.Click("Command4");
+    for (const char* name : Results) {
+        ASSERT_NE(program_.Text(name), L"") << name;
+        ExpectOneLine(program_, window::ControlTable[window::IndexOf(name)]);
+    }
+}
 
 // The worked example, with the decimal separator of the number settings that LANG gives the
 // program; CTest runs this under C.UTF-8 and again under it_IT.UTF-8.

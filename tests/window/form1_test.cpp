@@ -40,8 +40,8 @@ struct Row {
 };
 
 const Row controlRows[] = {
-    Row{"Label1", "QLabel", QRect(7, 7, 473, 22), u"Filtro passa banda del secondo ordine a retroazione negativa", QColor(192, 192, 255), 12, true, Qt::AlignLeft, Frame::None},
-    Row{"Label2", "QLabel", QRect(7, 35, 241, 14), u"Dati: A; B; fo; C1; C2     Calcola: R1; R2; R3", QColor(192, 192, 255), 8.25, true, Qt::AlignLeft, Frame::None},
+    Row{"Label1", "QLabel", QRect(7, 7, 490, 22), u"Filtro passa banda del secondo ordine a retroazione negativa", QColor(192, 192, 255), 12, true, Qt::AlignLeft, Frame::None},
+    Row{"Label2", "QLabel", QRect(7, 35, 254, 14), u"Dati: A; B; fo; C1; C2     Calcola: R1; R2; R3", QColor(192, 192, 255), 8.25, true, Qt::AlignLeft, Frame::None},
     Row{"Label3", "QLabel", QRect(8, 56, 384, 16), u"A= amplificazione a frequenza di centrobanda fo espressa in dB ( max 40 dB )", QColor(192, 192, 255), 8.25, false, Qt::AlignLeft, Frame::None},
     Row{"Label4", "QLabel", QRect(7, 80, 224, 14), u"B= larghezza di banda a -3dB espressa in Hz", QColor(192, 192, 255), 8.25, false, Qt::AlignLeft, Frame::None},
     Row{"Label5", "QLabel", QRect(7, 126, 81, 18), u"C1, C2 in Farad", QColor(192, 192, 255), 8.25, false, Qt::AlignLeft, Frame::None},

@@ -111,7 +111,7 @@ private slots:
     void controlsKeepTheirLogicalPlaces_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("logical");
-        QTest::newRow("Label1") << "Label1" << QRect(7, 7, 473, 22);
+        QTest::newRow("Label1") << "Label1" << QRect(7, 7, 490, 22);
         QTest::newRow("Text1") << "Text1" << QRect(481, 42, 88, 19);
         QTest::newRow("Text2") << "Text2" << QRect(481, 72, 88, 19);
         QTest::newRow("Label9") << "Label9" << QRect(480, 200, 89, 17);
