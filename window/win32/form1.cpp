@@ -73,7 +73,7 @@ struct Form1State {
     std::vector<FontEntry> fonts;  // made for the current dpi
     std::array<Gdi<HBRUSH>, 6> brushes;  // one per Back colour
     HWND lastFocus = nullptr;
-    resources::GreyImage schematic = resources::SchematicPicture();
+    resources::GreyImage schematic;  // drawn at its first paint
     std::vector<std::uint32_t> schematicPixels;  // BGRX, top row first
 };
 
@@ -153,21 +153,33 @@ void Command4_Click(const Form1State& state) {
     SetText(state, "Label17", c.c2);
 }
 
-// Places every control and gives it its font, at the window's current dpi. The fonts of the
+// A control's place in the form's client area at dpi, each of the table's numbers scaled.
+struct Place {
+    int x, y, width, height;
+};
+
+Place PlaceOf(const Control& control, UINT dpi) {
+    const LayoutRect& r = control.rect;
+    return {Scale(r.left, dpi), Scale(r.top, dpi), Scale(r.width, dpi), Scale(r.height, dpi)};
+}
+
+void SetFontOf(Form1State& state, std::size_t row) {
+    const auto& control = ControlTable[row];
+    if (control.kind != Kind::Picture)
+        SendMessageW(state.controls[row], WM_SETFONT,
+                     reinterpret_cast<WPARAM>(FontFor(state, control)), FALSE);
+}
+
+// Places every control again and gives it its font, at the window's new dpi. The fonts of the
 // former dpi are deleted only when no control holds them any more.
 void LayOut(Form1State& state) {
     const std::vector<FontEntry> former = std::move(state.fonts);
     state.fonts.clear();
     for (std::size_t row = 0; row < ControlTable.size(); ++row) {
-        const auto& control = ControlTable[row];
-        const HWND child = state.controls[row];
-        SetWindowPos(child, nullptr, Scale(control.rect.left, state.dpi),
-                     Scale(control.rect.top, state.dpi), Scale(control.rect.width, state.dpi),
-                     Scale(control.rect.height, state.dpi), SWP_NOZORDER | SWP_NOACTIVATE);
-        if (control.kind != Kind::Picture)
-            SendMessageW(child, WM_SETFONT,
-                         reinterpret_cast<WPARAM>(FontFor(state, control)),
-                         FALSE);
+        const Place place = PlaceOf(ControlTable[row], state.dpi);
+        SetWindowPos(state.controls[row], nullptr, place.x, place.y, place.width, place.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SetFontOf(state, row);
     }
     InvalidateRect(state.form, nullptr, TRUE);
 }
@@ -198,18 +210,21 @@ Styles StylesOf(const Control& control) {
             control.border == Border::Single ? DWORD{WS_EX_STATICEDGE} : DWORD{0}};
 }
 
+// Each control made at its place with its font, so that none is moved or redrawn before the
+// window shows.
 bool CreateControls(Form1State& state, HINSTANCE instance) {
     for (std::size_t row = 0; row < ControlTable.size(); ++row) {
         const auto& control = ControlTable[row];
         const Styles styles = StylesOf(control);
+        const Place place = PlaceOf(control, state.dpi);
         state.controls[row] = CreateWindowExW(
-            styles.exStyle, styles.windowClass, WideText(control.caption), styles.style, 0, 0, 0, 0,
-            state.form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + row)),
-            instance, nullptr);
+            styles.exStyle, styles.windowClass, WideText(control.caption), styles.style, place.x,
+            place.y, place.width, place.height, state.form,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstControlId + row)), instance, nullptr);
         if (!state.controls[row]) return false;
         if (control.kind == Kind::EntryBox) SendMessageW(state.controls[row], EM_SETLIMITTEXT, 0, 0);
+        SetFontOf(state, row);
     }
-    LayOut(state);
     return true;
 }
 
@@ -252,7 +267,13 @@ void DrawButton(Form1State& state, const DRAWITEMSTRUCT& item, const Control& co
 void DrawSchematic(Form1State& state, const DRAWITEMSTRUCT& item) {
     RECT frame = item.rcItem;
     DrawEdge(item.hDC, &frame, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
-    const auto& picture = state.schematic;
+    auto& picture = state.schematic;
+    if (picture.pixels.empty()) {
+        picture = resources::SchematicPicture();
+        state.schematicPixels.reserve(picture.pixels.size());
+        for (const std::uint8_t grey : picture.pixels)
+            state.schematicPixels.push_back(grey * 0x010101u);
+    }
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = picture.width;
@@ -364,10 +385,6 @@ RECT OuterRect(UINT dpi, DWORD style) {
 HWND CreateForm1(HINSTANCE instance, int showCommand) {
     if (!RegisterForm1Class(instance)) return nullptr;
     auto state = std::make_unique<Form1State>();
-    state->schematicPixels.reserve(state->schematic.pixels.size());
-    for (const std::uint8_t grey : state->schematic.pixels)
-        state->schematicPixels.push_back(grey * 0x010101u);
-
     constexpr DWORD style = WS_OVERLAPPEDWINDOW;
     const UINT systemDpi = GetDpiForSystem();
     state->dpi = systemDpi;
