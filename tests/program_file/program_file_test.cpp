@@ -11,20 +11,11 @@
 #include <vector>
 
 #include "resources/icon.h"
+#include "tests/win32/wine_path.h"
 
 namespace {
 
-// Wine reaches Unix paths through drive Z:.
-std::wstring ProgramPath() {
-    const std::string unixPath = PASSABANDA_EXE;
-    std::wstring path(unixPath.begin(), unixPath.end());
-    if (!path.empty() && path.front() == L'/') {
-        for (wchar_t& c : path)
-            if (c == L'/') c = L'\\';
-        path.insert(0, L"Z:");
-    }
-    return path;
-}
+std::wstring ProgramPath() { return wine::WindowsPath(PASSABANDA_EXE); }
 
 class VersionRecord : public testing::Test {
 protected:

@@ -15,6 +15,7 @@
 
 #include "window/control_table.h"
 #include "window/win32/fonts.h"
+#include "tests/win32/wine_path.h"
 
 namespace {
 
@@ -82,17 +83,7 @@ constexpr std::array<const char*, 5> Results = {"Label9", "Label10", "Label11", 
 constexpr std::array<const wchar_t*, 5> WorkedExample = {L"20", L"100", L"1000", L"1E-8",
                                                          L"1E-8"};
 
-// Wine runs Unix paths through drive Z:.
-std::wstring ProgramPath() {
-    const std::string unixPath = PASSABANDA_EXE;
-    std::wstring path(unixPath.begin(), unixPath.end());
-    if (!path.empty() && path.front() == L'/') {
-        for (wchar_t& c : path)
-            if (c == L'/') c = L'\\';
-        path.insert(0, L"Z:");
-    }
-    return path;
-}
+std::wstring ProgramPath() { return wine::WindowsPath(PASSABANDA_EXE); }
 
 std::wstring ClassOf(HWND window) {
     wchar_t name[64] = {};

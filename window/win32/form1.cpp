@@ -41,14 +41,7 @@ constexpr COLORREF Colour(Back back) {
     return FormColour;
 }
 
-// The row of a control that the table holds.
-std::size_t Row(std::string_view name) {
-    for (std::size_t row = 0; row < ControlTable.size(); ++row)
-        if (ControlTable[row].name == name) return row;
-    return ControlTable.size();
-}
-
-int IdOf(std::string_view name) { return FirstControlId + static_cast<int>(Row(name)); }
+int IdOf(std::string_view name) { return FirstControlId + static_cast<int>(IndexOf(name)); }
 
 // Layout units (1/1440 inch) to pixels at dpi; at 96 dpi the table's units / 15.
 int Scale(int units, UINT dpi) { return static_cast<int>(units * static_cast<long long>(dpi) / 1440); }
@@ -105,7 +98,7 @@ std::wstring TextOf(HWND control) {
     return text;
 }
 
-HWND ChildOf(const Form1State& state, std::string_view name) { return state.controls[Row(name)]; }
+HWND ChildOf(const Form1State& state, std::string_view name) { return state.controls[IndexOf(name)]; }
 
 void SetText(const Form1State& state, std::string_view name, std::u16string_view text) {
     SetWindowTextW(ChildOf(state, name), WideString(text).c_str());
