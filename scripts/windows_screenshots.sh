@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Screenshots of PassaBanda.exe under Wine on a private Xvfb, inside a Wine desktop so that the
-# frame, the title and the icon show: one with the bitmap "MS Sans Serif" of fonts-wine, one
-# with Liberation Sans in its place. Needs the windows preset built; writes
-# build/windows/screenshots/passabanda-{bitmap,liberation}.png.
+# frame, the title and the icon show: with the bitmap "MS Sans Serif" of fonts-wine and with
+# Liberation Sans in its place, each as it starts and after the worked example, which
+# worked_example_driver.exe types and computes with Calcola and Dimensiona C1 e C2. Needs the
+# windows preset built; writes build/windows/screenshots/passabanda-{bitmap,liberation}.png
+# and passabanda-{bitmap,liberation}-worked-example.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/windows
-exe="Z:$(pwd | tr / '\\')\\${build//\//\\}\\window\\win32\\PassaBanda.exe"
+windows_path() { echo "Z:$(pwd | tr / '\\')\\${1//\//\\}"; }
+exe=$(windows_path "$build/window/win32/PassaBanda.exe")
+driver=$(windows_path "$build/tests/win32/worked_example_driver.exe")
 out=$build/screenshots
 wine=$out/wine  # a prefix of its own, apart from the one the tests use
 mkdir -p "$out"
@@ -18,13 +22,19 @@ trap 'kill $xvfb 2>/dev/null || true' EXIT
 until [ -s "$out/display" ]; do sleep 0.1; done
 export DISPLAY=":$(tr -dc 0-9 <"$out/display")"
 
+shot() { import -window root -crop 800x600+0+0 +repage "$out/$1.png"; }
+
 for fonts in bitmap liberation; do
     export PASSABANDA_WINE_FONTS=$fonts
     cmake/wine-run.sh "$wine" wineboot >/dev/null 2>&1 || true  # makes the prefix
     cmake/wine-run.sh "$wine" explorer /desktop=shot,800x600 "$exe" &
     program=$!
     sleep 3
-    import -window root -crop 800x600+0+0 +repage "$out/passabanda-$fonts.png"
+    shot "passabanda-$fonts"
+    # The driver runs on the same Wine desktop, where it finds the window.
+    cmake/wine-run.sh "$wine" explorer /desktop=shot,800x600 "$driver"
+    sleep 1
+    shot "passabanda-$fonts-worked-example"
     cmake/wine-run.sh "$wine" wineserver -k || true
     wait $program || true
 done

@@ -16,8 +16,12 @@
 #include "window/control_table.h"
 #include "window/win32/fonts.h"
 #include "tests/win32/wine_path.h"
+#include "tests/win32/worked_example.h"
 
 namespace {
+
+using wine::Entries;
+using wine::WorkedExample;
 
 constexpr DWORD TimeoutMs = 10000;
 constexpr int FirstId = 1000;
@@ -76,12 +80,8 @@ constexpr std::array<Place, 42> Places = {{
     {"Image1", L"Static", 8, 152, 423, 191},
 }};
 
-// The entry boxes in the order of the design: A, B, fo, C1, C2.
-constexpr std::array<const char*, 5> Entries = {"Text1", "Text2", "Text3", "Text4", "Text5"};
 constexpr std::array<const char*, 5> Results = {"Label9", "Label10", "Label11", "Label12",
                                                 "Label17"};
-constexpr std::array<const wchar_t*, 5> WorkedExample = {L"20", L"100", L"1000", L"1E-8",
-                                                         L"1E-8"};
 
 std::wstring ProgramPath() { return wine::WindowsPath(PASSABANDA_EXE); }
 
