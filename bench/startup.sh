@@ -28,28 +28,14 @@ program=$build/window/qt/PassaBanda
 settle_ms=300
 
 scratch=$(mktemp -d)
-xvfb_pid=
+source bench/startup_runs.sh
 cleanup() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    stop_xvfb
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
-    3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$scratch/xvfb.log" >&2; exit 1; }
-    sleep 0.05
-done
-[ -s "$scratch/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-display=":$(tr -d '\n' <"$scratch/display")"
-export DISPLAY=$display
+start_xvfb 1024x768x24 -dpi 96
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -60,31 +46,7 @@ measure() {
         sed -n 's/^map_ms=\([0-9.]*\) hwm_kb=\([0-9]*\) .*/\1 \2/p'
 }
 
-echo "Display $DISPLAY, $runs runs of each, alternating, one warm-up run each first"
-measure "$floor" >/dev/null || true
-measure "$program" >/dev/null || true
-: >"$scratch/floor"
-: >"$scratch/program"
-for run in $(seq "$runs"); do
-    for side in floor program; do
-        [ "$side" = floor ] && executable=$floor || executable=$program
-        line=$(measure "$executable") || true
-        if [ -z "$line" ]; then
-            echo "run $run of $side failed:" >&2
-            tail -n 20 "$scratch/programs.log" >&2
-            exit 1
-        fi
-        echo "$line" >>"$scratch/$side"
-    done
-done
-
-# Quantiles by linear interpolation between the sorted values.
-summary() {  # column file
-    cut -d' ' -f"$1" "$2" | sort -g | awk '
-        { v[NR] = $1 }
-        function q(p,   h, i) { h = (NR - 1) * p + 1; i = int(h); return v[i] + (h - i) * (v[i + (i < NR)] - v[i]) }
-        END { printf "%.3f %.3f %.3f %.3f %.3f\n", q(0.5), q(0.25), q(0.75), v[1], v[NR] }'
-}
+alternate "$runs" "$floor" "$program"
 
 # Ratios of the medians, and the quartiles of the ratios of the runs paired in order.
 paired() {  # column

@@ -29,26 +29,15 @@ scratch=$(mktemp -d)
 probe=$scratch/startup_probe
 g++ -std=c++20 -O2 bench/startup_probe.cpp -lX11 -o "$probe"
 
-xvfb_pid=
+source bench/startup_runs.sh
 cleanup() {
     "$run" "$wine_dir" wineserver -k >/dev/null 2>&1 || true
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    stop_xvfb
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$scratch/xvfb.log" >&2; exit 1; }
-    sleep 0.05
-done
-[ -s "$scratch/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(tr -d '\n' <"$scratch/display")"
+start_xvfb 1280x1024x24
 export LANG=C.UTF-8
 
 # The prefix is made once (a few seconds); its server stays up between the runs, as it does
@@ -64,33 +53,9 @@ measure() {
         sed -n 's/^map_ms=\([0-9.]*\) .*/\1/p'
 }
 
-echo "Display $DISPLAY, $runs runs of each, alternating, after one warm-up run each"
-measure "$floor" >/dev/null || true
-measure "$program" >/dev/null || true
-: >"$scratch/floor"
-: >"$scratch/program"
-for _ in $(seq "$runs"); do
-    for side in floor program; do
-        [ "$side" = floor ] && executable=$floor || executable=$program
-        line=$(measure "$executable") || true
-        if [ -z "$line" ]; then
-            echo "a run of $side failed:" >&2
-            tail -n 20 "$scratch/programs.log" >&2
-            exit 1
-        fi
-        echo "$line" >>"$scratch/$side"
-    done
-done
-
-# Median, quartiles by linear interpolation between the sorted values.
-summary() {
-    sort -g "$1" | awk '
-        { v[NR] = $1 }
-        function q(p,   h, i) { h = (NR - 1) * p + 1; i = int(h); return v[i] + (h - i) * (v[i + (i < NR)] - v[i]) }
-        END { printf "%.1f %.1f %.1f\n", q(0.5), q(0.25), q(0.75) }'
-}
-read -r floor_median floor_q1 floor_q3 < <(summary "$scratch/floor")
-read -r program_median program_q1 program_q3 < <(summary "$scratch/program")
+alternate "$runs" "$floor" "$program"
+read -r floor_median floor_q1 floor_q3 _ _ < <(summary 1 "$scratch/floor")
+read -r program_median program_q1 program_q3 _ _ < <(summary 1 "$scratch/program")
 
 x86_64-w64-mingw32-strip -o "$scratch/PassaBanda.exe" "$program"
 size=$(stat -c %s "$scratch/PassaBanda.exe")
