@@ -6,7 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
-install_missing "${build_packages[@]}" locales ngspice clang libclang-rt-14-dev xvfb x11-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev lintian at-spi2-core dbus python3-gi gir1.2-atspi-2.0
+# The simulator, Clang for the fuzzers, an X server, the desktop and package checkers, and the
+# accessibility bus for the screen-reader test.
+test_packages=(locales ngspice clang libclang-rt-14-dev xvfb x11-utils binutils-mingw-w64-x86-64
+    desktop-file-utils appstream dpkg-dev lintian at-spi2-core dbus python3-gi gir1.2-atspi-2.0)
+install_missing "${build_packages[@]}" "${test_packages[@]}"
 install_italian_locale
 
 preset=default
