@@ -39,9 +39,13 @@ start)
     # Both prefixes, the bitmap fonts' and Liberation Sans' (wine-run.sh). Wine's own services
     # start here, away from the output that CTest reads of each test; started by a test, they
     # would hold its output open for as long as the server lives.
+    # The first program that opens the desktop would otherwise do so under its test's LANG,
+    # and the first program it starts would read the number settings from before that LANG.
     for fonts in bitmap liberation; do
         PASSABANDA_WINE_FONTS=$fonts "$here/wine-run.sh" "$dir" wineserver -p </dev/null >/dev/null 2>&1
         PASSABANDA_WINE_FONTS=$fonts "$here/wine-run.sh" "$dir" wineboot </dev/null >/dev/null 2>&1
+        PASSABANDA_WINE_FONTS=$fonts "$here/wine-run.sh" "$dir" rundll32 user32.dll,GetDesktopWindow \
+            </dev/null >/dev/null 2>&1
     done
     echo "wineserver kept, Xvfb on :$(cat "$dir/display")"
     ;;

@@ -66,7 +66,8 @@ struct Form1State {
     std::vector<FontEntry> fonts;  // made for the current dpi
     std::array<Gdi<HBRUSH>, 6> brushes;  // one per Back colour
     HWND lastFocus = nullptr;
-    resources::GreyImage schematic;  // drawn at its first paint
+    resources::GreyImage schematic;  // drawn at its first paint, for schematicDpi
+    UINT schematicDpi = 0;
     std::vector<std::uint32_t> schematicPixels;  // BGRX, top row first
 };
 
@@ -256,13 +257,16 @@ void DrawButton(Form1State& state, const DRAWITEMSTRUCT& item, const Control& co
     }
 }
 
-// The schematic at the top-left inside a sunken frame two pixels wide, scaled by dpi / 96.
+// The schematic at the top-left inside a sunken frame two pixels wide, drawn for the window's
+// dpi: above 96 its lines keep one whole width and stay black on white.
 void DrawSchematic(Form1State& state, const DRAWITEMSTRUCT& item) {
     RECT frame = item.rcItem;
     DrawEdge(item.hDC, &frame, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
     auto& picture = state.schematic;
-    if (picture.pixels.empty()) {
-        picture = resources::SchematicPicture();
+    if (picture.pixels.empty() || state.schematicDpi != state.dpi) {
+        picture = resources::SchematicPicture(state.dpi / 96.0);
+        state.schematicDpi = state.dpi;
+        state.schematicPixels.clear();
         state.schematicPixels.reserve(picture.pixels.size());
         for (const std::uint8_t grey : picture.pixels)
             state.schematicPixels.push_back(grey * 0x010101u);
@@ -274,11 +278,10 @@ void DrawSchematic(Form1State& state, const DRAWITEMSTRUCT& item) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    const int width = MulDiv(picture.width, static_cast<int>(state.dpi), 96);
-    const int height = MulDiv(picture.height, static_cast<int>(state.dpi), 96);
-    SetStretchBltMode(item.hDC, COLORONCOLOR);
-    StretchDIBits(item.hDC, frame.left, frame.top, width, height, 0, 0, picture.width,
-                  picture.height, state.schematicPixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    SetDIBitsToDevice(item.hDC, frame.left, frame.top, static_cast<DWORD>(picture.width),
+                      static_cast<DWORD>(picture.height), 0, 0, 0,
+                      static_cast<UINT>(picture.height), state.schematicPixels.data(), &info,
+                      DIB_RGB_COLORS);
 }
 
 void OnDrawItem(Form1State& state, const DRAWITEMSTRUCT& item) {
