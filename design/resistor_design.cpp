@@ -5,6 +5,7 @@
 #include "design/messages.h"
 
 #include <cmath>
+#include <utility>
 
 namespace design {
 namespace {
@@ -131,18 +132,20 @@ std::variant<ResistorTexts, Message> ResistorDesign(std::u16string_view a, std::
         }
     }
 
+    const double A = ReadNumber(a), B = ReadNumber(b), Fo = ReadNumber(fo), C1 = ReadNumber(c1),
+                 C2 = ReadNumber(c2);
     // The first of B, fo, C1, C2 that reads zero: a zero the user wrote gets its field's
     // message below, a nonzero number that the double range cannot hold gets this one.
-    for (const std::u16string_view text : {b, fo, c1, c2}) {
-        if (ReadNumber(text) == 0) {
+    const std::pair<std::u16string_view, double> divisors[] = {
+        {b, B}, {fo, Fo}, {c1, C1}, {c2, C2}};
+    for (const auto& [text, value] : divisors) {
+        if (value == 0) {
             if (!WrittenAsZero(text))
                 return Say(OutOfRange);
             break;
         }
     }
-    const auto resistors =
-        DimensionResistors(ReadNumber(a), ReadNumber(b), ReadNumber(fo), ReadNumber(c1),
-                           ReadNumber(c2));
+    const auto resistors = DimensionResistors(A, B, Fo, C1, C2);
     if (const auto* message = std::get_if<Message>(&resistors))
         return *message;
     const Resistors& r = std::get<Resistors>(resistors);
