@@ -14,6 +14,27 @@ inline constexpr const char16_t* Title = u"Passa Banda";
 
 enum class Kind { Label, EntryBox, Button, Picture };
 enum class Back { Default, Form, White, LightGrey, Blue, Pink };
+
+struct Rgb {
+    int red, green, blue;
+};
+
+// The window's own colour, which most labels share.
+inline constexpr Rgb FormColour{192, 192, 255};
+
+// A back colour as RGB; Default, the platform's own, has none and gives the form colour, which
+// is what a label without a colour of its own shows.
+constexpr Rgb Colour(Back back) {
+    switch (back) {
+    case Back::White: return {255, 255, 255};
+    case Back::LightGrey: return {224, 224, 224};
+    case Back::Blue: return {0, 0, 255};
+    case Back::Pink: return {255, 128, 255};
+    case Back::Form:
+    case Back::Default: break;
+    }
+    return FormColour;
+}
 enum class Align { Left, Centre, Right };
 enum class Border { None, Single, Sunken };
 

@@ -27,18 +27,9 @@
 
 namespace {
 
-constexpr QColor FormColour(192, 192, 255);
-
 QColor BackColour(window::Back back) {
-    switch (back) {
-    case window::Back::Form: return FormColour;
-    case window::Back::White: return QColor(255, 255, 255);
-    case window::Back::LightGrey: return QColor(224, 224, 224);
-    case window::Back::Blue: return QColor(0, 0, 255);
-    case window::Back::Pink: return QColor(255, 128, 255);
-    case window::Back::Default: break;
-    }
-    return {};
+    const window::Rgb rgb = window::Colour(back);
+    return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
 Qt::Alignment HorizontalAlignment(window::Align align) {
@@ -53,8 +44,9 @@ Qt::Alignment HorizontalAlignment(window::Align align) {
 // The schematic for a screen of `ratio` device pixels to a pixel, drawn at that ratio so that
 // its lines stay black on white and of one width.
 QPixmap Schematic(qreal ratio) {
-    QPixmap pixmap = QPixmap::fromImage(SchematicImage(std::max<qreal>(ratio, 1)));
-    pixmap.setDevicePixelRatio(std::max<qreal>(ratio, 1));
+    const qreal scale = std::max<qreal>(ratio, 1);
+    QPixmap pixmap = QPixmap::fromImage(SchematicImage(scale));
+    pixmap.setDevicePixelRatio(scale);
     return pixmap;
 }
 
@@ -171,7 +163,7 @@ Form1::Form1(MessageSink showMessage)
     setWindowTitle(QString::fromUtf16(window::Title));
     setWindowIcon(WindowIcon());
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, FormColour);
+    palette.setColor(QPalette::Window, BackColour(window::Back::Form));
     setPalette(palette);
     setGeometry(OnScreen(PixelRect(window::FormRect)));
 

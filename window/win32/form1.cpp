@@ -27,18 +27,9 @@ struct GdiDeleter {
 template <typename Handle>
 using Gdi = std::unique_ptr<std::remove_pointer_t<Handle>, GdiDeleter>;
 
-constexpr COLORREF FormColour = RGB(192, 192, 255);
-
-constexpr COLORREF Colour(Back back) {
-    switch (back) {
-    case Back::White: return RGB(255, 255, 255);
-    case Back::LightGrey: return RGB(224, 224, 224);
-    case Back::Blue: return RGB(0, 0, 255);
-    case Back::Pink: return RGB(255, 128, 255);
-    case Back::Form:
-    case Back::Default: break;
-    }
-    return FormColour;
+constexpr COLORREF ColourRef(Back back) {
+    const Rgb rgb = Colour(back);
+    return RGB(rgb.red, rgb.green, rgb.blue);
 }
 
 int IdOf(std::string_view name) { return FirstControlId + static_cast<int>(IndexOf(name)); }
@@ -77,7 +68,7 @@ Form1State* StateOf(HWND form) {
 
 HBRUSH BrushOf(Form1State& state, Back back) {
     auto& brush = state.brushes[static_cast<std::size_t>(back)];
-    if (!brush) brush.reset(CreateSolidBrush(Colour(back)));
+    if (!brush) brush.reset(CreateSolidBrush(ColourRef(back)));
     return brush.get();
 }
 
@@ -236,7 +227,7 @@ LRESULT OnCtlColorStatic(Form1State& state, HDC dc, HWND label) {
     const auto row = static_cast<std::size_t>(GetDlgCtrlID(label) - FirstControlId);
     const Back back = row < ControlTable.size() ? ControlTable[row].back : Back::Form;
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    SetBkColor(dc, Colour(back));
+    SetBkColor(dc, ColourRef(back));
     return reinterpret_cast<LRESULT>(BrushOf(state, back));
 }
 
