@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "resources/icon.h"
+#include "resources/pictures/icon.h"
 #include "tests/win32/wine_path.h"
 
 namespace {

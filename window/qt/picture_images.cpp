@@ -2,8 +2,8 @@
 // outlive the buffers.
 #include "window/qt/picture_images.h"
 
-#include "resources/icon.h"
-#include "resources/schematic.h"
+#include "resources/pictures/icon.h"
+#include "resources/pictures/schematic.h"
 
 QImage SchematicImage(double scale) {
     const resources::GreyImage picture = resources::SchematicPicture(scale);

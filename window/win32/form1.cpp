@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "design/design.h"
-#include "resources/schematic.h"
+#include "resources/pictures/schematic.h"
 #include "window/control_table.h"
 #include "window/win32/fonts.h"
 #include "window/win32/wide_text.h"

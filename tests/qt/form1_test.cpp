@@ -2,12 +2,12 @@
 // four buttons driven by real key and mouse events. Runs on the offscreen platform.
 #include "window/qt/form1.h"
 
-#include "tests/window/find_control.h"
-#include "tests/window/modal_guard.h"
+#include "tests/qt/find_control.h"
+#include "tests/qt/modal_guard.h"
 #include "window/qt/application.h"
 
-#include "resources/icon.h"
-#include "resources/schematic.h"
+#include "resources/pictures/icon.h"
+#include "resources/pictures/schematic.h"
 
 #include <QAccessible>
 #include <QApplication>

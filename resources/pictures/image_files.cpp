@@ -1,6 +1,6 @@
 // PNG and ICO encoders: bytes are appended in the order the formats lay them down, PNG
 // numbers big-endian with CRC-32 and Adler-32 checks, ICO numbers little-endian.
-#include "resources/image_files.h"
+#include "resources/pictures/image_files.h"
 
 #include <algorithm>
 #include <array>

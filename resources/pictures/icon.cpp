@@ -1,6 +1,6 @@
 // The icon's pixel map, '.' black and '#' red, and its reading into RGB pixels, at its own
 // size or resampled to the nearest pixel.
-#include "resources/icon.h"
+#include "resources/pictures/icon.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 // The schematic picture against the circuit drawing it must show: wires, plates, zig-zags,
 // dots, op-amp, ground and lettering at their pixel positions, and nothing anywhere else.
-#include "resources/schematic.h"
+#include "resources/pictures/schematic.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "resources/icon.h"
-#include "resources/image_files.h"
+#include "resources/pictures/icon.h"
+#include "resources/pictures/image_files.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // Screenshots go into the working folder.
 #include "window/qt/form1.h"
 
-#include "tests/window/find_control.h"
+#include "tests/qt/find_control.h"
 
 #include "window/control_table.h"
 #include "window/qt/application.h"

@@ -1,7 +1,7 @@
 // The schematic as one table of primitives (wires, zig-zags, plates, dots, the op-amp, the
 // ground and the lettering), read by one loop that rasterises each onto a white picture with
 // integer steps only, so every pixel is the same on every machine.
-#include "resources/schematic.h"
+#include "resources/pictures/schematic.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // op-amp, drawn in black one-pixel lines and small lettering on white.
 #pragma once
 
-#include "resources/grey_image.h"
+#include "resources/pictures/grey_image.h"
 
 namespace resources {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "resources/icon.h"
+#include "resources/pictures/icon.h"
 
 namespace resources {
 

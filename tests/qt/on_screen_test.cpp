@@ -5,8 +5,8 @@
 #include "window/qt/application.h"
 #include "window/qt/form1.h"
 
-#include "tests/window/find_control.h"
-#include "tests/window/modal_guard.h"
+#include "tests/qt/find_control.h"
+#include "tests/qt/modal_guard.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The icon against its drawing rules, its resampled sizes, and the PNG and ICO encoders
 // read back by small decoders of their own, with their own CRC-32 and Adler-32.
-#include "resources/icon.h"
+#include "resources/pictures/icon.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/image_files.h"
+#include "resources/pictures/image_files.h"
 
 namespace {
 
