@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -216,7 +217,8 @@ private slots:
         QTest::addColumn<QString>("name");
         for (const window::Control& control : window::ControlTable)
             if (control.kind != window::Kind::EntryBox && control.caption[0] != u'\0')
-                QTest::newRow(control.name) << QString(control.name);
+                QTest::newRow(std::string(control.name).c_str())
+                    << QString::fromLatin1(control.name.data(), qsizetype(control.name.size()));
     }
     void captionsStayOnOneLine() {
         QFETCH(QString, name);

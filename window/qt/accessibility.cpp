@@ -25,7 +25,7 @@ public:
     QString text(QAccessible::Text t) const override {
         const QString caption = Caption();
         if (t == QAccessible::Name && !caption.isEmpty())
-            return QString::fromUtf16(row_.valueName).arg(caption);
+            return QString::fromStdU16String(window::AccessibleName(row_, caption.toStdU16String()));
         if (t == QAccessible::Value)
             return caption;
         return QAccessibleWidget::text(t);
@@ -112,7 +112,8 @@ QAccessibleInterface* ResultLabelFactory(const QString& className, QObject* obje
     if (className != QLatin1String("QLabel"))
         return nullptr;
     for (const window::AccessibleText& row : window::AccessibleTexts) {
-        if (row.result && object->objectName() == QLatin1String(row.name))
+        const std::string_view name = row.control->name;
+        if (row.Result() && object->objectName() == QLatin1String(name.data(), qsizetype(name.size())))
             return new ResultLabelAccessible(static_cast<QLabel*>(object), row);
     }
     return nullptr;
@@ -126,14 +127,13 @@ void InstallResultLabelAccessibility() {
 }
 
 void DescribeControls(std::span<QWidget* const> controls) {
-    const auto control = [&](const char* name) { return controls[window::IndexOf(name)]; };
     for (const window::AccessibleText& row : window::AccessibleTexts) {
-        QWidget* described = control(row.name);
-        described->setAccessibleName(QString::fromUtf16(row.accessibleName));
+        QWidget* described = controls[row.control.Row()];
+        described->setAccessibleName(QString::fromUtf16(row.name));
         described->setAccessibleDescription(QString::fromUtf16(row.description));
         // A buddy is what Qt reports as the labelled-by relation, both ways.
         if (row.label)
-            static_cast<QLabel*>(control(row.label))->setBuddy(described);
+            static_cast<QLabel*>(controls[row.label->Row()])->setBuddy(described);
     }
 }
 

@@ -7,11 +7,14 @@
 #include <QStringList>
 #include <QTranslator>
 
-QFont WindowFont(double points, bool bold) {
+QFont WindowFont(const window::FontSpec& spec) {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-    font.setPointSizeF(points);
-    font.setBold(bold);
+    if (spec.face == window::Face::Symbol)
+        font.setFamilies({QStringLiteral("Liberation Sans")});
+    else
+        font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setPointSizeF(spec.points);
+    font.setBold(spec.bold);
     return font;
 }
 
@@ -20,5 +23,5 @@ void PrepareApplication() {
     if (qtItalian->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtItalian);
-    QApplication::setFont(WindowFont(8.25, false));
+    QApplication::setFont(WindowFont({8.25, false}));
 }

@@ -1,11 +1,11 @@
-// Builds Form1 from the control table and wires the buttons: the design commands take the
-// entry texts and give result texts or one message; the window writes what they give.
+// Builds Form1 from the control table and wires the buttons: each press hands the entry texts
+// to the window's commands and applies what they answer: new texts, one message, or the end.
 #include "window/qt/form1.h"
 
-#include "design/design.h"
 #include "window/qt/accessibility.h"
 #include "window/qt/application.h"
 #include "window/control_table.h"
+#include "window/form1_commands.h"
 #include "window/qt/picture_images.h"
 #include "window/qt/show_message.h"
 
@@ -60,21 +60,22 @@ QIcon WindowIcon() {
     return icon;
 }
 
-QRect PixelRect(window::LayoutRect rect) {
-    return QRect(window::Pixels(rect.left), window::Pixels(rect.top), window::Pixels(rect.width),
-                 window::Pixels(rect.height));
-}
+QRect ToQRect(window::PixelRect rect) { return QRect(rect.left, rect.top, rect.width, rect.height); }
 
-// The window's place where it fits the primary screen's free area at the scale in use; else
-// moved left and up just enough to lie inside, but never past the area's top-left corner.
+QRect PixelRect(window::LayoutRect rect) { return ToQRect(window::Pixels(rect)); }
+
+// The window's place on the primary screen's free area, in the scale in use.
 QRect OnScreen(QRect client) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return client;
     const QRect area = screen->availableGeometry();
-    client.moveLeft(std::max(area.left(), std::min(client.left(), area.right() + 1 - client.width())));
-    client.moveTop(std::max(area.top(), std::min(client.top(), area.bottom() + 1 - client.height())));
-    return client;
+    return ToQRect(window::OnScreen({client.x(), client.y(), client.width(), client.height()},
+                                    {area.x(), area.y(), area.width(), area.height()}));
+}
+
+QString Name(const window::Control& control) {
+    return QString::fromLatin1(control.name.data(), qsizetype(control.name.size()));
 }
 
 QWidget* MakeControl(const window::Control& control, QWidget* parent) {
@@ -83,7 +84,7 @@ QWidget* MakeControl(const window::Control& control, QWidget* parent) {
     switch (control.kind) {
     case window::Kind::Label: {
         auto* label = new QLabel(parent);
-        label->setObjectName(QLatin1String(control.name));  // before the caption: see accessibility
+        label->setObjectName(Name(control));  // before the caption: see accessibility
         label->setText(caption);
         label->setAlignment(HorizontalAlignment(control.align) | Qt::AlignTop);
         label->setWordWrap(true);
@@ -116,10 +117,10 @@ QWidget* MakeControl(const window::Control& control, QWidget* parent) {
         break;
     }
     }
-    widget->setObjectName(QLatin1String(control.name));
+    widget->setObjectName(Name(control));
     widget->setGeometry(PixelRect(control.rect));
     if (control.font.points > 0)
-        widget->setFont(WindowFont(control.font.points, control.font.bold));
+        widget->setFont(WindowFont(control.font));
     if (control.back != window::Back::Default) {
         QPalette palette = widget->palette();
         palette.setColor(control.kind == window::Kind::Button ? QPalette::Button : QPalette::Window,
@@ -168,72 +169,46 @@ Form1::Form1(MessageSink showMessage)
     setGeometry(OnScreen(PixelRect(window::FormRect)));
 
     // Created in tab order, so that Tab follows the table.
-    std::array<QWidget*, window::ControlTable.size()> controls;
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        controls[i] = MakeControl(window::ControlTable[i], this);
-    DescribeControls(controls);
-    const auto built = [&controls]<typename T>(T*& member, const char* name) {
-        member = static_cast<T*>(controls.at(window::IndexOf(name)));
-    };
-    built(Text1, "Text1");
-    built(Text2, "Text2");
-    built(Text3, "Text3");
-    built(Text4, "Text4");
-    built(Text5, "Text5");
-    built(Label9, "Label9");
-    built(Label10, "Label10");
-    built(Label11, "Label11");
-    built(Label12, "Label12");
-    built(Label17, "Label17");
-    QPushButton *command1, *command2, *command3, *command4;
-    built(command1, "Command1");
-    built(command2, "Command2");
-    built(command3, "Command3");
-    built(command4, "Command4");
-    connect(command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(command3, &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    for (std::size_t row = 0; row < controls_.size(); ++row)
+        controls_[row] = MakeControl(window::ControlTable[row], this);
+    DescribeControls(controls_);
+    const auto button = [this](window::ControlId id) { return static_cast<QPushButton*>(Control(id)); };
+    connect(button(window::Id("Command1")), &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(button(window::Id("Command2")), &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(button(window::Id("Command3")), &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(button(window::Id("Command4")), &QPushButton::clicked, this, &Form1::Command4_Click);
 
-    Text1->setFocus();
+    Control(window::Id("Text1"))->setFocus();
 }
 
-// Calcola: R1, R2, R3 from A, B, fo, C1, C2, or the one message of the first failure.
-void Form1::Command1_Click() {
-    const QString a = Text1->text(), b = Text2->text(), fo = Text3->text(), c1 = Text4->text(),
-                  c2 = Text5->text();
-    const auto answer = design::ResistorDesign(View(a), View(b), View(fo), View(c1), View(c2),
-                                               DecimalSeparator());
-    if (const auto* message = std::get_if<design::Message>(&answer)) {
+QWidget* Form1::Control(window::ControlId id) const { return controls_[id.Row()]; }
+
+void Form1::Command1_Click() { Press(window::Id("Command1")); }
+void Form1::Command2_Click() { Press(window::Id("Command2")); }
+void Form1::Command3_Click() { Press(window::Id("Command3")); }
+void Form1::Command4_Click() { Press(window::Id("Command4")); }
+
+void Form1::Press(window::ControlId button) {
+    std::array<QString, window::EntryBoxes.size()> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = static_cast<QLineEdit*>(Control(window::EntryBoxes[i]))->text();
+    const window::EntryTexts entries{View(texts[0]), View(texts[1]), View(texts[2]),
+                                     View(texts[3]), View(texts[4])};
+    const window::Answer answer = window::Press(button, entries, DecimalSeparator());
+    if (const auto* message = std::get_if<window::ShowMessage>(&answer))
         showMessage_(Caption(message->text));
-        return;
-    }
-    const auto& resistors = std::get<design::ResistorTexts>(answer);
-    ShowResult(Label9, resistors.r1);
-    ShowResult(Label10, resistors.r2);
-    ShowResult(Label11, resistors.r3);
+    else if (std::holds_alternative<window::EndProgram>(answer))
+        close();
+    else
+        Apply(std::get<window::Writes>(answer));
 }
 
-// Azzera: the entries, then the resistors; the suggested capacitors stay.
-void Form1::Command2_Click() {
-    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5})
-        box->clear();
-    for (QLabel* label : {Label9, Label10, Label11})
-        ShowResult(label, {});
-}
-
-// Esci: the same as the close box.
-void Form1::Command3_Click() { close(); }
-
-// Dimensiona C1 e C2: C1 and C2 from fo alone.
-void Form1::Command4_Click() {
-    const QString fo = Text3->text();
-    const auto answer = design::CapacitorSuggestion(View(fo));
-    if (const auto* message = std::get_if<design::Message>(&answer)) {
-        showMessage_(Caption(message->text));
-        return;
+void Form1::Apply(const window::Writes& writes) {
+    for (const window::Write& write : writes.writes) {
+        QWidget* control = Control(write.control);
+        if (write.control->kind == window::Kind::EntryBox)
+            static_cast<QLineEdit*>(control)->setText(Caption(write.text));
+        else
+            ShowResult(static_cast<QLabel*>(control), write.text);
     }
-    const auto& capacitors = std::get<design::CapacitorTexts>(answer);
-    ShowResult(Label12, capacitors.c1);
-    ShowResult(Label17, capacitors.c2);
 }

@@ -1,14 +1,17 @@
 // Form1, the program's one window: the controls of the control table at fixed places, and
-// the four buttons wired to the design commands, Azzera and Esci.
+// the four buttons, whose presses the window's commands answer.
 #pragma once
+
+#include "window/control_table.h"
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+namespace window {
+struct Writes;
+}
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -26,15 +29,11 @@ private:
     void Command3_Click();
     void Command4_Click();
 
+    // Hands the entry texts to the command of `button` and applies its answer.
+    void Press(window::ControlId button);
+    void Apply(const window::Writes& writes);
+    QWidget* Control(window::ControlId id) const;
+
     MessageSink showMessage_;
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QLineEdit* Text3;
-    QLineEdit* Text4;
-    QLineEdit* Text5;
-    QLabel* Label9;
-    QLabel* Label10;
-    QLabel* Label11;
-    QLabel* Label12;
-    QLabel* Label17;
+    std::array<QWidget*, window::ControlTable.size()> controls_{};
 };
