@@ -157,7 +157,7 @@ public:
     DWORD Thread() const { return process_.dwThreadId; }
 
     HWND Control(std::string_view name) const {
-        return GetDlgItem(main_, FirstId + static_cast<int>(window::IndexOf(name)));
+        return GetDlgItem(main_, FirstId + static_cast<int>(wine::RowOf(name)));
     }
 
     std::wstring Text(std::string_view name) const { return TextOf(Control(name)); }
@@ -241,7 +241,7 @@ TEST_F(Window, FortyTwoControlsByIdWithTheirClassAndRectangle) {
     for (size_t row = 0; row < Places.size(); ++row) {
         const Place& place = Places[row];
         SCOPED_TRACE(place.name);
-        ASSERT_STREQ(window::ControlTable[row].name, place.name);
+        ASSERT_EQ(window::ControlTable[row].name, place.name);
         const HWND control = GetDlgItem(program_.Main(), FirstId + static_cast<int>(row));
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(GetParent(control), program_.Main());
@@ -443,7 +443,7 @@ void ExpectOneLine(const Program& program, const window::Control& control) {
     ASSERT_TRUE(GetClientRect(program.Control(control.name), &client));
     const std::wstring text = program.Text(control.name);
     const Laid laid = LayOut(control, GetDpiForWindow(program.Main()), text, client.right);
-    if (!window::HoldsOmega(control)) {
+    if (control.font.face != window::Face::Symbol) {
         EXPECT_EQ(laid.face, SansSerifFace());
     }
     EXPECT_LE(laid.width, client.right) << "needs " << laid.width << " pixels";
@@ -461,7 +461,7 @@ TEST_F(Window, CaptionsStayOnOneLine) {
     program_.Click("Command4");
     for (const char* name : Results) {
         ASSERT_NE(program_.Text(name), L"") << name;
-        ExpectOneLine(program_, window::ControlTable[window::IndexOf(name)]);
+        ExpectOneLine(program_, window::ControlTable[wine::RowOf(name)]);
     }
 }
 

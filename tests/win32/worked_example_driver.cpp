@@ -15,7 +15,7 @@ namespace {
 constexpr UINT TimeoutMs = 10000;
 
 bool Send(HWND form, std::string_view name, UINT message, const wchar_t* text) {
-    const HWND control = GetDlgItem(form, window::FirstControlId + static_cast<int>(window::IndexOf(name)));
+    const HWND control = GetDlgItem(form, window::FirstControlId + static_cast<int>(wine::RowOf(name)));
     DWORD_PTR result = 0;
     return control != nullptr &&
            SendMessageTimeoutW(control, message, 0, reinterpret_cast<LPARAM>(text),

@@ -1,6 +1,5 @@
 // The fonts of the table's controls as Form1 makes them: "MS Sans Serif" in the table's point
-// size and weight, "Arial" for the labels that show an omega. The window test measures the
-// captions in the same fonts.
+// size and weight, "Arial" for the labels that show an omega.
 #pragma once
 
 #include <windows.h>
@@ -11,11 +10,6 @@
 
 namespace window {
 
-// The resistance unit labels hold "[Ω]": the bitmap "MS Sans Serif" has no omega.
-constexpr bool HoldsOmega(const Control& control) {
-    return std::u16string_view(control.caption).find(u'\u03A9') != std::u16string_view::npos;
-}
-
 // Point sizes as the original form rounded them: 8.25 pt is 11 pixels at 96 dpi.
 inline LOGFONTW FontOf(const Control& control, UINT dpi) {
     LOGFONTW font{};
@@ -23,7 +17,8 @@ inline LOGFONTW FontOf(const Control& control, UINT dpi) {
     font.lfWeight = control.font.bold ? FW_BOLD : FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
-    const std::wstring_view face = HoldsOmega(control) ? L"Arial" : L"MS Sans Serif";
+    // The resistance unit labels hold "[Ω]": the bitmap "MS Sans Serif" has no omega.
+    const std::wstring_view face = control.font.face == Face::Symbol ? L"Arial" : L"MS Sans Serif";
     face.copy(font.lfFaceName, face.size());
     return font;
 }

@@ -1,6 +1,6 @@
 // Form1 in Win32: builds the controls from window::ControlTable at the window's dpi, paints
-// the labels' colours, the two coloured buttons and the schematic, and hands the entry texts
-// to the design commands, writing back their result texts or showing their one message.
+// the labels' colours, the two coloured buttons and the schematic, and hands each press to
+// the window's commands, applying what they answer: new texts, one message, or the end.
 #include "window/win32/form1.h"
 
 #include <array>
@@ -12,9 +12,9 @@
 #include <variant>
 #include <vector>
 
-#include "design/design.h"
 #include "resources/pictures/schematic.h"
 #include "window/control_table.h"
+#include "window/form1_commands.h"
 #include "window/win32/fonts.h"
 #include "window/win32/wide_text.h"
 
@@ -32,10 +32,9 @@ constexpr COLORREF ColourRef(Back back) {
     return RGB(rgb.red, rgb.green, rgb.blue);
 }
 
-int IdOf(std::string_view name) { return FirstControlId + static_cast<int>(IndexOf(name)); }
+int IdOf(ControlId control) { return FirstControlId + static_cast<int>(control.Row()); }
 
-// Layout units (1/1440 inch) to pixels at dpi; at 96 dpi the table's units / 15.
-int Scale(int units, UINT dpi) { return static_cast<int>(units * static_cast<long long>(dpi) / 1440); }
+int Scale(int units, UINT dpi) { return Pixels(units, static_cast<int>(dpi)); }
 
 struct FontKey {
     int height;
@@ -75,7 +74,7 @@ HBRUSH BrushOf(Form1State& state, Back back) {
 // One font per height, weight and face at the current dpi.
 HFONT FontFor(Form1State& state, const Control& control) {
     const LOGFONTW spec = FontOf(control, state.dpi);
-    const FontKey key{spec.lfHeight, control.font.bold, HoldsOmega(control)};
+    const FontKey key{spec.lfHeight, control.font.bold, control.font.face == Face::Symbol};
     for (const auto& entry : state.fonts)
         if (entry.key == key) return entry.font.get();
     const HFONT font = CreateFontIndirectW(&spec);
@@ -90,11 +89,7 @@ std::wstring TextOf(HWND control) {
     return text;
 }
 
-HWND ChildOf(const Form1State& state, std::string_view name) { return state.controls[IndexOf(name)]; }
-
-void SetText(const Form1State& state, std::string_view name, std::u16string_view text) {
-    SetWindowTextW(ChildOf(state, name), WideString(text).c_str());
-}
+HWND ChildOf(const Form1State& state, ControlId control) { return state.controls[control.Row()]; }
 
 // The decimal separator of the user's number settings, when it is one character.
 char16_t DecimalSeparator() {
@@ -103,40 +98,27 @@ char16_t DecimalSeparator() {
     return length == 2 ? static_cast<char16_t>(separator[0]) : u'.';
 }
 
-void ShowMessage(const Form1State& state, const design::Message& message) {
-    MessageBoxW(state.form, WideString(message.text).c_str(), WideText(Title), MB_OK);
+// Hands the entry texts to the command of `button` and applies its answer.
+void Press(const Form1State& state, ControlId button) {
+    std::array<std::wstring, EntryBoxes.size()> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = TextOf(ChildOf(state, EntryBoxes[i]));
+    const EntryTexts entries{DesignText(texts[0]), DesignText(texts[1]), DesignText(texts[2]),
+                             DesignText(texts[3]), DesignText(texts[4])};
+    const Answer answer = window::Press(button, entries, DecimalSeparator());
+    if (const auto* message = std::get_if<ShowMessage>(&answer)) {
+        MessageBoxW(state.form, WideString(message->text).c_str(), WideText(Title), MB_OK);
+    } else if (std::holds_alternative<EndProgram>(answer)) {
+        DestroyWindow(state.form);  // as the close box does
+    } else {
+        for (const Write& write : std::get<Writes>(answer).writes)
+            SetWindowTextW(ChildOf(state, write.control), WideString(write.text).c_str());
+    }
 }
 
-void Command1_Click(const Form1State& state) {
-    const std::wstring a = TextOf(ChildOf(state, "Text1")), b = TextOf(ChildOf(state, "Text2")),
-                       fo = TextOf(ChildOf(state, "Text3")), c1 = TextOf(ChildOf(state, "Text4")),
-                       c2 = TextOf(ChildOf(state, "Text5"));
-    const auto answer = design::ResistorDesign(DesignText(a), DesignText(b), DesignText(fo),
-                                               DesignText(c1), DesignText(c2), DecimalSeparator());
-    if (const auto* message = std::get_if<design::Message>(&answer)) return ShowMessage(state, *message);
-    const auto& r = std::get<design::ResistorTexts>(answer);
-    SetText(state, "Label9", r.r1);
-    SetText(state, "Label10", r.r2);
-    SetText(state, "Label11", r.r3);
-}
-
-// Azzera: the entries, then the resistor results; the suggested capacitors stay.
-void Command2_Click(const Form1State& state) {
-    for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Label9", "Label10", "Label11"})
-        SetText(state, name, u"");
-}
-
-// Esci: ends the program at once, as the close box does.
-void Command3_Click(const Form1State& state) { DestroyWindow(state.form); }
-
-void Command4_Click(const Form1State& state) {
-    const std::wstring fo = TextOf(ChildOf(state, "Text3"));
-    const auto answer = design::CapacitorSuggestion(DesignText(fo));
-    if (const auto* message = std::get_if<design::Message>(&answer)) return ShowMessage(state, *message);
-    const auto& c = std::get<design::CapacitorTexts>(answer);
-    SetText(state, "Label12", c.c1);
-    SetText(state, "Label17", c.c2);
-}
+void Command1_Click(const Form1State& state) { Press(state, Id("Command1")); }
+void Command2_Click(const Form1State& state) { Press(state, Id("Command2")); }
+void Command3_Click(const Form1State& state) { Press(state, Id("Command3")); }
+void Command4_Click(const Form1State& state) { Press(state, Id("Command4")); }
 
 // A control's place in the form's client area at dpi, each of the table's numbers scaled.
 struct Place {
@@ -217,10 +199,10 @@ bool CreateControls(Form1State& state, HINSTANCE instance) {
 
 void OnCommand(Form1State& state, int id, int notification) {
     if (notification != BN_CLICKED) return;
-    if (id == IdOf("Command1")) Command1_Click(state);
-    else if (id == IdOf("Command2")) Command2_Click(state);
-    else if (id == IdOf("Command3")) Command3_Click(state);
-    else if (id == IdOf("Command4")) Command4_Click(state);
+    if (id == IdOf(Id("Command1"))) Command1_Click(state);
+    else if (id == IdOf(Id("Command2"))) Command2_Click(state);
+    else if (id == IdOf(Id("Command3"))) Command3_Click(state);
+    else if (id == IdOf(Id("Command4"))) Command4_Click(state);
 }
 
 LRESULT OnCtlColorStatic(Form1State& state, HDC dc, HWND label) {
@@ -394,7 +376,7 @@ HWND CreateForm1(HINSTANCE instance, int showCommand) {
     }
     ShowWindow(form, showCommand);
     UpdateWindow(form);
-    SetFocus(ChildOf(owned, "Text1"));
+    SetFocus(ChildOf(owned, Id("Text1")));
     return form;
 }
 

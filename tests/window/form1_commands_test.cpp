@@ -1,0 +1,154 @@
+// What each press of Form1's buttons does to the window: the texts it writes, in order, or the
+// one message it shows, or the end; and what a screen reader hears after it.
+#include "window/form1_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using window::Id;
+
+struct Expected {
+    std::string_view control;
+    std::u16string text;
+};
+
+struct PressCase {
+    const char* name;
+    window::ControlId button;
+    window::EntryTexts entries;
+    char16_t separator;
+    std::vector<Expected> writes;  // empty with a message, or for Esci
+    std::u16string message;
+    bool ends = false;
+};
+
+constexpr window::EntryTexts WorkedExample{u"20", u"100", u"1000", u"1E-8", u"1E-8"};
+
+const PressCase PressCases[] = {
+    {"CalcolaWorkedExample", Id("Command1"), WorkedExample, u'.',
+     {{"Label9", u"159.15E+02"}, {"Label10", u"837.66E+00"}, {"Label11", u"318.31E+03"}}, {}},
+    {"CalcolaWithTheComma", Id("Command1"), WorkedExample, u',',
+     {{"Label9", u"159,15E+02"}, {"Label10", u"837,66E+00"}, {"Label11", u"318,31E+03"}}, {}},
+    {"CalcolaReadsC2", Id("Command1"), {u"20", u"100", u"1000", u"1E-8", u"1.2E-8"}, u'.',
+     {{"Label9", u"159.15E+02"}, {"Label10", u"757.88E+00"}, {"Label11", u"291.78E+03"}}, {}},
+    {"CalcolaAllEmpty", Id("Command1"), {}, u'.', {},
+     u"Hai dimenticato di scrivere il guadagno di centro banda A in dB"},
+    {"CalcolaFirstFailureWins", Id("Command1"), {u"abc", u"", u"", u"", u""}, u'.', {},
+     u"Errore di inserimento dati per il guadagno di centro banda A. Puoi scrivere soltanto "
+     u"numeri razionali con il punto come separatore decimale, anche in forma esponenziale. "
+     u"Ad es: 1.23 , 1E-5 , 5E3"},
+    {"CalcolaNegativeR2", Id("Command1"), {u"40", u"1000", u"1000", u"1E-8", u"1E-8"}, u'.', {},
+     u"Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe"},
+    {"AzzeraClearsEntriesThenResistors", Id("Command2"), WorkedExample, u'.',
+     {{"Text1", u""}, {"Text2", u""}, {"Text3", u""}, {"Text4", u""}, {"Text5", u""},
+      {"Label9", u""}, {"Label10", u""}, {"Label11", u""}},
+     {}},
+    {"EsciEnds", Id("Command3"), WorkedExample, u'.', {}, {}, true},
+    {"DimensionaReadsFoAlone", Id("Command4"), {u"x", u"x", u"1000", u"x", u"x"}, u',',
+     {{"Label12", u"100E-10"}, {"Label17", u"120E-10"}}, {}},
+    {"DimensionaItsOwnMissingText", Id("Command4"), {u"20", u"100", u"", u"1E-8", u"1E-8"}, u'.',
+     {}, u"Hai dimenticato di scrivere la frequenza di centro banda fo"},
+    {"ALabelPressesNothing", Id("Label9"), WorkedExample, u'.', {}, {}},
+};
+
+class Press : public testing::TestWithParam<PressCase> {};
+
+TEST_P(Press, WritesExactlyItsCaptionsOrShowsOneMessage) {
+    const PressCase& c = GetParam();
+    const window::Answer answer = window::Press(c.button, c.entries, c.separator);
+    if (!c.message.empty()) {
+        ASSERT_TRUE(std::holds_alternative<window::ShowMessage>(answer));
+        EXPECT_EQ(std::get<window::ShowMessage>(answer).text, c.message);
+        return;
+    }
+    if (c.ends) {
+        EXPECT_TRUE(std::holds_alternative<window::EndProgram>(answer));
+        return;
+    }
+    ASSERT_TRUE(std::holds_alternative<window::Writes>(answer));
+    const auto& writes = std::get<window::Writes>(answer).writes;
+    ASSERT_EQ(writes.size(), c.writes.size());
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        EXPECT_EQ(writes[i].control->name, c.writes[i].control) << "write " << i;
+        EXPECT_TRUE(writes[i].text == c.writes[i].text) << "write " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, Press, testing::ValuesIn(PressCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Azzera leaves the suggested capacitors: no press but Dimensiona writes Label12 or Label17.
+TEST(Form1Commands, OnlyDimensionaWritesTheSuggestedCapacitors) {
+    for (const window::ControlId button :
+         {Id("Command1"), Id("Command2"), Id("Command3"), Id("Command4")}) {
+        const window::Answer answer = window::Press(button, WorkedExample, u'.');
+        const auto* writes = std::get_if<window::Writes>(&answer);
+        if (!writes) continue;
+        for (const window::Write& write : writes->writes) {
+            const bool suggested = write.control == Id("Label12") || write.control == Id("Label17");
+            EXPECT_EQ(suggested, button == Id("Command4")) << write.control->name;
+        }
+    }
+}
+
+TEST(Form1Commands, AnnouncesTheResultsThatNowShow) {
+    const auto spoken = [](window::ControlId button) {
+        const window::Answer answer = window::Press(button, WorkedExample, u',');
+        return window::Announcement(std::get<window::Writes>(answer));
+    };
+    EXPECT_TRUE(spoken(Id("Command1")) ==
+                u"R1: 159,15E+02 ohm, R2: 837,66E+00 ohm, R3: 318,31E+03 ohm");
+    EXPECT_TRUE(spoken(Id("Command4")) ==
+                u"C1 suggerito: 100E-10 farad, C2 suggerito: 120E-10 farad");
+    EXPECT_TRUE(spoken(Id("Command2")).empty());  // cleared results say nothing
+}
+
+TEST(ControlTable, AccessibleNamesCarryTheCaptionOfAResultOnly) {
+    const window::AccessibleText* r1 = window::AccessibleTextOf(Id("Label9"));
+    ASSERT_NE(r1, nullptr);
+    EXPECT_TRUE(window::AccessibleName(*r1, u"159.15E+02") == u"R1: 159.15E+02 ohm");
+    EXPECT_TRUE(window::AccessibleName(*r1, u"") == u"R1, resistenza R1, in ohm");
+    const window::AccessibleText* a = window::AccessibleTextOf(Id("Text1"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(window::AccessibleName(*a, u"20") == u"A, guadagno a fo, in dB");
+    EXPECT_EQ(window::AccessibleTextOf(Id("Label1")), nullptr);
+}
+
+struct FitCase {
+    const char* name;
+    window::PixelRect window, area, expected;
+};
+
+// The client area of 616 × 404 at (129, 83), and twice that at 200 %.
+const FitCase FitCases[] = {
+    {"FitsWhereItIs", {129, 83, 616, 404}, {0, 0, 1280, 1024}, {129, 83, 616, 404}},
+    {"MovesLeftAndUpJustEnough", {258, 166, 1232, 808}, {0, 0, 1280, 1024}, {48, 166, 1232, 808}},
+    {"NeverPastTheTopLeftCorner", {258, 166, 1232, 808}, {0, 30, 1024, 768}, {0, 30, 1232, 808}},
+    {"IntoAnAreaAwayFromTheOrigin", {10, 10, 616, 404}, {1280, 100, 1920, 1080}, {1280, 100, 616, 404}},
+};
+
+class OnScreen : public testing::TestWithParam<FitCase> {};
+
+TEST_P(OnScreen, PlacesTheWindow) {
+    const FitCase& c = GetParam();
+    EXPECT_EQ(window::OnScreen(c.window, c.area), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, OnScreen, testing::ValuesIn(FitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ControlTable, LayoutUnitsToPixelsAtADpi) {
+    EXPECT_EQ(window::Pixels(9240), 616);
+    EXPECT_EQ(window::Pixels(6060), 404);
+    EXPECT_EQ(window::Pixels(1332), 88);  // 88.8, truncated
+    EXPECT_EQ(window::Pixels(9240, 144), 924);
+    EXPECT_EQ(window::Pixels(1332, 192), 177);  // 177.6
+    EXPECT_EQ(window::Pixels(window::FormRect, 192), (window::PixelRect{258, 166, 1232, 808}));
+}
+
+}  // namespace
