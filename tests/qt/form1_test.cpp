@@ -4,6 +4,7 @@
 
 #include "tests/qt/find_control.h"
 #include "tests/qt/modal_guard.h"
+#include "tests/window/control_places.h"
 #include "window/qt/application.h"
 
 #include "resources/pictures/icon.h"
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -30,7 +32,6 @@ enum class Frame { None, Single, Picture, Entry, Button };
 struct Row {
     const char* name;
     const char* className;
-    QRect rect;  // pixels
     const char16_t* caption;
     QColor back;  // invalid: the platform's own
     double points;
@@ -40,48 +41,48 @@ struct Row {
 };
 
 const Row controlRows[] = {
-    Row{"Label1", "QLabel", QRect(7, 7, 490, 22), u"Filtro passa banda del secondo ordine a retroazione negativa", QColor(192, 192, 255), 12, true, Qt::AlignLeft, Frame::None},
-    Row{"Label2", "QLabel", QRect(7, 35, 254, 14), u"Dati: A; B; fo; C1; C2     Calcola: R1; R2; R3", QColor(192, 192, 255), 8.25, true, Qt::AlignLeft, Frame::None},
-    Row{"Label3", "QLabel", QRect(8, 56, 384, 16), u"A= amplificazione a frequenza di centrobanda fo espressa in dB ( max 40 dB )", QColor(192, 192, 255), 8.25, false, Qt::AlignLeft, Frame::None},
-    Row{"Label4", "QLabel", QRect(7, 80, 224, 14), u"B= larghezza di banda a -3dB espressa in Hz", QColor(192, 192, 255), 8.25, false, Qt::AlignLeft, Frame::None},
-    Row{"Label5", "QLabel", QRect(7, 126, 81, 18), u"C1, C2 in Farad", QColor(192, 192, 255), 8.25, false, Qt::AlignLeft, Frame::None},
-    Row{"Label6", "QLabel", QRect(7, 104, 153, 16), u"fo = frequenza di centro banda", QColor(192, 192, 255), 8.25, false, Qt::AlignLeft, Frame::None},
-    Row{"Text1", "QLineEdit", QRect(481, 42, 88, 19), u"", QColor(), 8.25, true, Qt::AlignRight, Frame::Entry},
-    Row{"Label7(0)", "QLabel", QRect(457, 49, 21, 16), u"A", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Label8(0)", "QLabel", QRect(577, 48, 25, 17), u"[dB]", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Label7(1)", "QLabel", QRect(457, 72, 21, 17), u"B", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Label8(2)", "QLabel", QRect(577, 72, 25, 17), u"[Hz]", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Text3", "QLineEdit", QRect(480, 105, 88, 19), u"", QColor(), 8.25, true, Qt::AlignRight, Frame::Entry},
-    Row{"Label7(2)", "QLabel", QRect(450, 105, 25, 17), u"fo", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Label8(3)", "QLabel", QRect(575, 100, 25, 17), u"[Hz]", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Text4", "QLineEdit", QRect(480, 135, 88, 19), u"", QColor(), 8.25, true, Qt::AlignRight, Frame::Entry},
-    Row{"Label8(4)", "QLabel", QRect(450, 136, 25, 17), u"C1", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Label8(5)", "QLabel", QRect(575, 135, 25, 17), u"[F]", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Text5", "QLineEdit", QRect(480, 168, 88, 19), u"", QColor(), 8.25, true, Qt::AlignRight, Frame::Entry},
-    Row{"Label8(6)", "QLabel", QRect(450, 170, 27, 14), u"C2", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Label8(7)", "QLabel", QRect(575, 168, 25, 17), u"[F]", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Label9", "QLabel", QRect(480, 200, 89, 17), u"", QColor(255, 255, 255), 8.25, true, Qt::AlignRight, Frame::Single},
-    Row{"Label8(8)", "QLabel", QRect(450, 200, 27, 14), u"R1", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Label10", "QLabel", QRect(480, 230, 89, 17), u"", QColor(255, 255, 255), 8.25, true, Qt::AlignRight, Frame::Single},
-    Row{"Label8(9)", "QLabel", QRect(450, 232, 25, 17), u"R2", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Label11", "QLabel", QRect(480, 260, 89, 17), u"", QColor(255, 255, 255), 8.25, true, Qt::AlignRight, Frame::Single},
-    Row{"Label8(10)", "QLabel", QRect(455, 260, 17, 17), u"R3", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Label8(11)", "QLabel", QRect(575, 200, 25, 17), u"[\u03A9]", QColor(192, 192, 255), 9, true, Qt::AlignHCenter, Frame::None},
-    Row{"Label8(12)", "QLabel", QRect(575, 230, 25, 17), u"[\u03A9]", QColor(192, 192, 255), 9, true, Qt::AlignHCenter, Frame::None},
-    Row{"Label8(13)", "QLabel", QRect(575, 260, 25, 17), u"[\u03A9]", QColor(192, 192, 255), 9, true, Qt::AlignHCenter, Frame::None},
-    Row{"Command1", "QPushButton", QRect(10, 350, 72, 20), u"Calcola", QColor(), 8.25, true, Qt::AlignHCenter, Frame::Button},
-    Row{"Command2", "QPushButton", QRect(185, 350, 76, 20), u"Azzera", QColor(), 8.25, true, Qt::AlignHCenter, Frame::Button},
-    Row{"Command3", "QPushButton", QRect(355, 350, 76, 20), u"Esci", QColor(224, 224, 224), 8.25, true, Qt::AlignHCenter, Frame::Button},
-    Row{"Command4", "QPushButton", QRect(8, 380, 136, 17), u"Dimensiona C1 e C2", QColor(0, 0, 255), 8.25, true, Qt::AlignHCenter, Frame::Button},
-    Row{"Label14", "QLabel", QRect(260, 380, 17, 17), u"[F]", QColor(192, 192, 255), 8.25, true, Qt::AlignLeft, Frame::None},
-    Row{"Label13", "QLabel", QRect(152, 380, 17, 17), u"C1", QColor(192, 192, 255), 8.25, true, Qt::AlignLeft, Frame::None},
-    Row{"Label12", "QLabel", QRect(175, 380, 81, 18), u"", QColor(255, 255, 255), 8.25, true, Qt::AlignRight, Frame::Single},
-    Row{"Label16", "QLabel", QRect(295, 380, 17, 17), u"C2", QColor(192, 192, 255), 8.25, true, Qt::AlignLeft, Frame::None},
-    Row{"Label17", "QLabel", QRect(315, 380, 81, 18), u"", QColor(255, 255, 255), 8.25, true, Qt::AlignRight, Frame::Single},
-    Row{"Label18", "QLabel", QRect(400, 380, 17, 17), u"[F]", QColor(192, 192, 255), 8.25, true, Qt::AlignLeft, Frame::None},
-    Row{"Text2", "QLineEdit", QRect(481, 72, 88, 19), u"", QColor(), 8.25, true, Qt::AlignRight, Frame::Entry},
-    Row{"Label23", "QLabel", QRect(480, 330, 126, 22), u"Guida: file README", QColor(255, 128, 255), 8.25, true, Qt::AlignLeft, Frame::Single},
-    Row{"Image1", "QLabel", QRect(8, 152, 423, 191), u"", QColor(), 0, false, Qt::AlignLeft, Frame::Picture},
+    Row{"Label1", "QLabel", u"Filtro passa banda del secondo ordine a retroazione negativa", QColor(192, 192, 255), 12, true, Qt::AlignLeft, Frame::None},
+    Row{"Label2", "QLabel", u"Dati: A; B; fo; C1; C2     Calcola: R1; R2; R3", QColor(192, 192, 255), 8.25, true, Qt::AlignLeft, Frame::None},
+    Row{"Label3", "QLabel", u"A= amplificazione a frequenza di centrobanda fo espressa in dB ( max 40 dB )", QColor(192, 192, 255), 8.25, false, Qt::AlignLeft, Frame::None},
+    Row{"Label4", "QLabel", u"B= larghezza di banda a -3dB espressa in Hz", QColor(192, 192, 255), 8.25, false, Qt::AlignLeft, Frame::None},
+    Row{"Label5", "QLabel", u"C1, C2 in Farad", QColor(192, 192, 255), 8.25, false, Qt::AlignLeft, Frame::None},
+    Row{"Label6", "QLabel", u"fo = frequenza di centro banda", QColor(192, 192, 255), 8.25, false, Qt::AlignLeft, Frame::None},
+    Row{"Text1", "QLineEdit", u"", QColor(), 8.25, true, Qt::AlignRight, Frame::Entry},
+    Row{"Label7(0)", "QLabel", u"A", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Label8(0)", "QLabel", u"[dB]", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Label7(1)", "QLabel", u"B", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Label8(2)", "QLabel", u"[Hz]", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Text3", "QLineEdit", u"", QColor(), 8.25, true, Qt::AlignRight, Frame::Entry},
+    Row{"Label7(2)", "QLabel", u"fo", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Label8(3)", "QLabel", u"[Hz]", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Text4", "QLineEdit", u"", QColor(), 8.25, true, Qt::AlignRight, Frame::Entry},
+    Row{"Label8(4)", "QLabel", u"C1", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Label8(5)", "QLabel", u"[F]", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Text5", "QLineEdit", u"", QColor(), 8.25, true, Qt::AlignRight, Frame::Entry},
+    Row{"Label8(6)", "QLabel", u"C2", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Label8(7)", "QLabel", u"[F]", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Label9", "QLabel", u"", QColor(255, 255, 255), 8.25, true, Qt::AlignRight, Frame::Single},
+    Row{"Label8(8)", "QLabel", u"R1", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Label10", "QLabel", u"", QColor(255, 255, 255), 8.25, true, Qt::AlignRight, Frame::Single},
+    Row{"Label8(9)", "QLabel", u"R2", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Label11", "QLabel", u"", QColor(255, 255, 255), 8.25, true, Qt::AlignRight, Frame::Single},
+    Row{"Label8(10)", "QLabel", u"R3", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
+    Row{"Label8(11)", "QLabel", u"[\u03A9]", QColor(192, 192, 255), 9, true, Qt::AlignHCenter, Frame::None},
+    Row{"Label8(12)", "QLabel", u"[\u03A9]", QColor(192, 192, 255), 9, true, Qt::AlignHCenter, Frame::None},
+    Row{"Label8(13)", "QLabel", u"[\u03A9]", QColor(192, 192, 255), 9, true, Qt::AlignHCenter, Frame::None},
+    Row{"Command1", "QPushButton", u"Calcola", QColor(), 8.25, true, Qt::AlignHCenter, Frame::Button},
+    Row{"Command2", "QPushButton", u"Azzera", QColor(), 8.25, true, Qt::AlignHCenter, Frame::Button},
+    Row{"Command3", "QPushButton", u"Esci", QColor(224, 224, 224), 8.25, true, Qt::AlignHCenter, Frame::Button},
+    Row{"Command4", "QPushButton", u"Dimensiona C1 e C2", QColor(0, 0, 255), 8.25, true, Qt::AlignHCenter, Frame::Button},
+    Row{"Label14", "QLabel", u"[F]", QColor(192, 192, 255), 8.25, true, Qt::AlignLeft, Frame::None},
+    Row{"Label13", "QLabel", u"C1", QColor(192, 192, 255), 8.25, true, Qt::AlignLeft, Frame::None},
+    Row{"Label12", "QLabel", u"", QColor(255, 255, 255), 8.25, true, Qt::AlignRight, Frame::Single},
+    Row{"Label16", "QLabel", u"C2", QColor(192, 192, 255), 8.25, true, Qt::AlignLeft, Frame::None},
+    Row{"Label17", "QLabel", u"", QColor(255, 255, 255), 8.25, true, Qt::AlignRight, Frame::Single},
+    Row{"Label18", "QLabel", u"[F]", QColor(192, 192, 255), 8.25, true, Qt::AlignLeft, Frame::None},
+    Row{"Text2", "QLineEdit", u"", QColor(), 8.25, true, Qt::AlignRight, Frame::Entry},
+    Row{"Label23", "QLabel", u"Guida: file README", QColor(255, 128, 255), 8.25, true, Qt::AlignLeft, Frame::Single},
+    Row{"Image1", "QLabel", u"", QColor(), 0, false, Qt::AlignLeft, Frame::Picture},
 };
 
 const char* const entryNames[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
@@ -142,7 +143,14 @@ private slots:
         QCOMPARE(form->windowTitle(), QString("Passa Banda"));
         QCOMPARE(form->geometry(), QRect(129, 83, 616, 404));
         QCOMPARE(form->palette().color(QPalette::Window), QColor(192, 192, 255));
-        QCOMPARE(form->children().size(), 42);
+        // The table's controls and no other visible widget.
+        QStringList shown;
+        for (const QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                shown << child->objectName();
+        QCOMPARE(shown.size(), 42);
+        for (const Row& row : controlRows)
+            QCOMPARE(shown.count(QLatin1String(row.name)), 1);
         QVERIFY(!form->isMaximized() && !form->isMinimized());
         QVERIFY(!(form->windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
         QCOMPARE(form->minimumSize(), QSize(0, 0));
@@ -177,7 +185,9 @@ private slots:
         QWidget* widget = Find(row.name);
         QCOMPARE(widget->metaObject()->className(), row.className);
         QCOMPARE(widget->parentWidget(), form.get());
-        QCOMPARE(widget->geometry(), row.rect);
+        const expected::ControlPlace& place = expected::ControlPlaces[index];
+        QCOMPARE(QLatin1String(place.name.data(), place.name.size()), QLatin1String(row.name));
+        QCOMPARE(widget->geometry(), QRect(place.x, place.y, place.width, place.height));
         QVERIFY(widget->isVisible() && widget->isEnabled());
         if (row.points > 0) {
             QCOMPARE(widget->font().pointSizeF(), row.points);
@@ -474,14 +484,32 @@ private slots:
         }
     }
 
-    // A picture of the window to look at beside the control table.
+    // A picture of the window to look at beside the control table, and its pixels checked:
+    // the form colour in the margin, the labels' own colours, the schematic's black lines,
+    // and R1's caption at the right of its white field.
     void screenshot() {
         TypeWorkedExample();
         Click("Command1");
         Click("Command4");
+        const QImage shot = form->grab().toImage();
         const QString path = QDir::current().absoluteFilePath("form1.png");
-        QVERIFY(form->grab().save(path));
+        QVERIFY(shot.save(path));
         qInfo("screenshot: %s", qPrintable(path));
+        QCOMPARE(shot.size(), QSize(616, 404));
+        QCOMPARE(shot.pixelColor(612, 400), QColor(192, 192, 255));
+        QCOMPARE(shot.pixelColor(604, 340), QColor(255, 128, 255));  // Label23, right of its text
+        QCOMPARE(shot.pixelColor(484, 204), QColor(255, 255, 255));  // Label9, left of its text
+        QCOMPARE(shot.pixelColor(8 + 2 + 97, 152 + 2 + 70), QColor(0, 0, 0));  // input junction
+        QCOMPARE(shot.pixelColor(8 + 2 + 200, 152 + 2 + 120), QColor(255, 255, 255));
+        int darkLeft = 616, darkRight = -1;
+        for (int x = 480; x < 569; ++x)
+            for (int y = 202; y < 215; ++y)
+                if (qGray(shot.pixel(x, y)) < 96) {
+                    darkLeft = std::min(darkLeft, x);
+                    darkRight = std::max(darkRight, x);
+                }
+        QVERIFY2(darkRight > 555 && darkLeft > 500,
+                 qPrintable(QString("R1's text from %1 to %2").arg(darkLeft).arg(darkRight)));
     }
 };
 

@@ -17,6 +17,7 @@
 #include "window/win32/fonts.h"
 #include "tests/win32/wine_path.h"
 #include "tests/win32/worked_example.h"
+#include "tests/window/control_places.h"
 
 namespace {
 
@@ -27,57 +28,50 @@ constexpr DWORD TimeoutMs = 10000;
 constexpr int FirstId = 1000;
 constexpr wchar_t Title[] = L"Passa Banda";
 
-// Each control at 96 dpi, in client pixels: the table's units / 15, written out here so that
-// a wrong row in the table or a wrong placement in the program both show.
-struct Place {
-    const char* name;
-    const wchar_t* windowClass;
-    int x, y, width, height;
-};
-
-constexpr std::array<Place, 42> Places = {{
-    {"Label1", L"Static", 7, 7, 490, 22},
-    {"Label2", L"Static", 7, 35, 254, 14},
-    {"Label3", L"Static", 8, 56, 384, 16},
-    {"Label4", L"Static", 7, 80, 224, 14},
-    {"Label5", L"Static", 7, 126, 81, 18},
-    {"Label6", L"Static", 7, 104, 153, 16},
-    {"Text1", L"Edit", 481, 42, 88, 19},
-    {"Label7(0)", L"Static", 457, 49, 21, 16},
-    {"Label8(0)", L"Static", 577, 48, 25, 17},
-    {"Label7(1)", L"Static", 457, 72, 21, 17},
-    {"Label8(2)", L"Static", 577, 72, 25, 17},
-    {"Text3", L"Edit", 480, 105, 88, 19},
-    {"Label7(2)", L"Static", 450, 105, 25, 17},
-    {"Label8(3)", L"Static", 575, 100, 25, 17},
-    {"Text4", L"Edit", 480, 135, 88, 19},
-    {"Label8(4)", L"Static", 450, 136, 25, 17},
-    {"Label8(5)", L"Static", 575, 135, 25, 17},
-    {"Text5", L"Edit", 480, 168, 88, 19},
-    {"Label8(6)", L"Static", 450, 170, 27, 14},
-    {"Label8(7)", L"Static", 575, 168, 25, 17},
-    {"Label9", L"Static", 480, 200, 89, 17},
-    {"Label8(8)", L"Static", 450, 200, 27, 14},
-    {"Label10", L"Static", 480, 230, 89, 17},
-    {"Label8(9)", L"Static", 450, 232, 25, 17},
-    {"Label11", L"Static", 480, 260, 89, 17},
-    {"Label8(10)", L"Static", 455, 260, 17, 17},
-    {"Label8(11)", L"Static", 575, 200, 25, 17},
-    {"Label8(12)", L"Static", 575, 230, 25, 17},
-    {"Label8(13)", L"Static", 575, 260, 25, 17},
-    {"Command1", L"Button", 10, 350, 72, 20},
-    {"Command2", L"Button", 185, 350, 76, 20},
-    {"Command3", L"Button", 355, 350, 76, 20},
-    {"Command4", L"Button", 8, 380, 136, 17},
-    {"Label14", L"Static", 260, 380, 17, 17},
-    {"Label13", L"Static", 152, 380, 17, 17},
-    {"Label12", L"Static", 175, 380, 81, 18},
-    {"Label16", L"Static", 295, 380, 17, 17},
-    {"Label17", L"Static", 315, 380, 81, 18},
-    {"Label18", L"Static", 400, 380, 17, 17},
-    {"Text2", L"Edit", 481, 72, 88, 19},
-    {"Label23", L"Static", 480, 330, 126, 22},
-    {"Image1", L"Static", 8, 152, 423, 191},
+// The window class of each control, in the table's order.
+constexpr std::array<const wchar_t*, 42> Classes = {{
+    L"Static",  // Label1
+    L"Static",  // Label2
+    L"Static",  // Label3
+    L"Static",  // Label4
+    L"Static",  // Label5
+    L"Static",  // Label6
+    L"Edit",  // Text1
+    L"Static",  // Label7(0)
+    L"Static",  // Label8(0)
+    L"Static",  // Label7(1)
+    L"Static",  // Label8(2)
+    L"Edit",  // Text3
+    L"Static",  // Label7(2)
+    L"Static",  // Label8(3)
+    L"Edit",  // Text4
+    L"Static",  // Label8(4)
+    L"Static",  // Label8(5)
+    L"Edit",  // Text5
+    L"Static",  // Label8(6)
+    L"Static",  // Label8(7)
+    L"Static",  // Label9
+    L"Static",  // Label8(8)
+    L"Static",  // Label10
+    L"Static",  // Label8(9)
+    L"Static",  // Label11
+    L"Static",  // Label8(10)
+    L"Static",  // Label8(11)
+    L"Static",  // Label8(12)
+    L"Static",  // Label8(13)
+    L"Button",  // Command1
+    L"Button",  // Command2
+    L"Button",  // Command3
+    L"Button",  // Command4
+    L"Static",  // Label14
+    L"Static",  // Label13
+    L"Static",  // Label12
+    L"Static",  // Label16
+    L"Static",  // Label17
+    L"Static",  // Label18
+    L"Edit",  // Text2
+    L"Static",  // Label23
+    L"Static",  // Image1
 }};
 
 constexpr std::array<const char*, 5> Results = {"Label9", "Label10", "Label11", "Label12",
@@ -238,14 +232,14 @@ TEST_F(Window, FortyTwoControlsByIdWithTheirClassAndRectangle) {
         reinterpret_cast<LPARAM>(&children));
     EXPECT_EQ(children, 42);
 
-    for (size_t row = 0; row < Places.size(); ++row) {
-        const Place& place = Places[row];
+    for (size_t row = 0; row < expected::ControlPlaces.size(); ++row) {
+        const expected::ControlPlace& place = expected::ControlPlaces[row];
         SCOPED_TRACE(place.name);
         ASSERT_EQ(window::ControlTable[row].name, place.name);
         const HWND control = GetDlgItem(program_.Main(), FirstId + static_cast<int>(row));
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(GetParent(control), program_.Main());
-        EXPECT_EQ(_wcsicmp(ClassOf(control).c_str(), place.windowClass), 0) << ClassOf(control).c_str();
+        EXPECT_EQ(_wcsicmp(ClassOf(control).c_str(), Classes[row]), 0) << ClassOf(control).c_str();
         EXPECT_TRUE(IsWindowVisible(control));
         EXPECT_TRUE(IsWindowEnabled(control));
         RECT rect{};
