@@ -9,9 +9,6 @@ include(GNUInstallDirs)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-# The window names its desktop entry, so that the desktop finds the icon and the menu entry.
-target_compile_definitions(PassaBanda PRIVATE PASSABANDA_APP_ID="${PASSABANDA_APP_ID}")
-
 install(TARGETS PassaBanda RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 set(desktop_folder "${PROJECT_BINARY_DIR}/resources/desktop")
