@@ -52,8 +52,14 @@ struct Resistors {
 std::variant<Resistors, Message> DimensionResistors(double A, double B, double fo, double C1,
                                                     double C2);
 
-// Calcola: A [dB], B [Hz], fo [Hz], C1 [F], C2 [F] → R1, R2, R3 [Ω], or the one message of
-// the first field that fails, of a negative R2, or of arithmetic that cannot give a resistor.
+// The checks and the arithmetic of Calcola on the five entry texts: A [dB], B [Hz], fo [Hz],
+// C1 [F], C2 [F] → R1, R2, R3 [Ω] as computed, or the one message of the first field that
+// fails, of a negative R2, or of arithmetic that cannot give a resistor.
+std::variant<Resistors, Message> ResistorValues(std::u16string_view a, std::u16string_view b,
+                                                std::u16string_view fo, std::u16string_view c1,
+                                                std::u16string_view c2);
+
+// Calcola: the answer of ResistorValues, each resistor written as a "000.00E+00" text.
 std::variant<ResistorTexts, Message> ResistorDesign(std::u16string_view a, std::u16string_view b,
                                                     std::u16string_view fo, std::u16string_view c1,
                                                     std::u16string_view c2,

@@ -109,10 +109,9 @@ std::variant<Resistors, Message> DimensionResistors(double A, double B, double F
     return Resistors{R1, R2, R3};
 }
 
-std::variant<ResistorTexts, Message> ResistorDesign(std::u16string_view a, std::u16string_view b,
-                                                    std::u16string_view fo, std::u16string_view c1,
-                                                    std::u16string_view c2,
-                                                    char16_t decimalSeparator) {
+std::variant<Resistors, Message> ResistorValues(std::u16string_view a, std::u16string_view b,
+                                                std::u16string_view fo, std::u16string_view c1,
+                                                std::u16string_view c2) {
     const Field fields[] = {
         {a, false, u"Hai dimenticato di scrivere il guadagno di centro banda A in dB", {},
          u"il guadagno di centro banda A"},
@@ -145,7 +144,14 @@ std::variant<ResistorTexts, Message> ResistorDesign(std::u16string_view a, std::
             break;
         }
     }
-    const auto resistors = DimensionResistors(A, B, Fo, C1, C2);
+    return DimensionResistors(A, B, Fo, C1, C2);
+}
+
+std::variant<ResistorTexts, Message> ResistorDesign(std::u16string_view a, std::u16string_view b,
+                                                    std::u16string_view fo, std::u16string_view c1,
+                                                    std::u16string_view c2,
+                                                    char16_t decimalSeparator) {
+    const auto resistors = ResistorValues(a, b, fo, c1, c2);
     if (const auto* message = std::get_if<Message>(&resistors))
         return *message;
     const Resistors& r = std::get<Resistors>(resistors);

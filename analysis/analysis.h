@@ -1,0 +1,83 @@
+// The analysis of one design for the panel beside the window: the five entry texts of Calcola
+// in, every figure the panel shows out. Texts → design::ResistorValues → the five parts →
+// their response, the series parts and the circuit they build, the op-amp, the tolerances and
+// the netlist. Plain structs and functions; the concerns live in the headers included here.
+#pragma once
+
+#include "analysis/circuit.h"
+#include "analysis/netlist.h"
+#include "analysis/opamp.h"
+#include "analysis/standard_values.h"
+#include "analysis/tolerance.h"
+#include "design/design.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace analysis {
+
+// What the panel asks: the entry texts as the window holds them, the series for the parts,
+// the tolerances, the output amplitude for the slew rate, and the op-amp of the netlist.
+struct Request {
+    std::u16string_view a, b, fo, c1, c2;
+    Series series = Series::E24;
+    Tolerances tolerances{};
+    double amplitude = 1;  // V peak
+    OpAmp netlistOpAmp = IdealOpAmp;
+    SpiceDialect dialect = SpiceDialect::Ngspice;
+};
+
+// The design as the entries ask it: A [dB], B [Hz], fo [Hz], Q = fo/B, C1, C2 [F], and the
+// linear gain 10^(A/20).
+struct Asked {
+    double A, B, fo, Q, gain, C1, C2;
+};
+
+// Relative moves from what was asked, in %: fo, B, Q and the linear gain.
+struct Deviations {
+    double fo, B, Q, gain;
+};
+
+struct OpAmpNeeds {
+    double gbw1;       // Hz, fo, B and A within 1 %; NaN when A0 = 1e5 alone moves them more
+    double gbw5;       // Hz, within 5 %
+    double noiseGain;  // at fo
+    double slewRate;   // V/s for the requested amplitude at fo
+};
+
+// The parts in the order R1, R2, R3, C1, C2 with their names.
+inline constexpr std::array<std::string_view, 5> PartNames = {"R1", "R2", "R3", "C1", "C2"};
+
+struct Panel {
+    Asked asked;
+    Parts computed;                        // as Calcola computes them
+    Response ideal;                        // the computed parts, ideal op-amp
+    std::array<StandardPart, 5> standard;  // each part in the requested series
+    Parts series;                          // the nearest series values
+    Response withSeries;                   // the series parts, ideal op-amp
+    Deviations seriesDeviation;            // withSeries against asked
+    // The op-amp, the tolerances and the netlist are those of the circuit of series parts.
+    OpAmpNeeds opAmp;
+    Sensitivities sensitivities;
+    Spread worstCase;
+    MonteCarloSpread monteCarlo;
+    std::string netlist;
+};
+
+// The panel for one press of Calcola, or the message that Calcola shows for the same texts.
+std::variant<Panel, design::Message> Analyse(const Request& request);
+
+// The same from the five values, for a design already checked: asked from A, B, fo, C1, C2.
+Panel AnalyseParts(const Asked& asked, const Parts& computed, const Request& request);
+
+// Points for a plot: count frequencies from fStart to fStop, evenly on a log scale.
+struct CurvePoint {
+    double f, gainDb, phaseDegrees;
+};
+std::vector<CurvePoint> Curve(const Parts& parts, double fStart, double fStop, int count,
+                              const OpAmp& opAmp = IdealOpAmp);
+
+}  // namespace analysis
