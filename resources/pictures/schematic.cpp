@@ -177,9 +177,9 @@ static_assert(std::all_of(font.begin(), font.end(), Rectangular),
               "every row of a glyph is as wide as its first");
 
 constexpr const Glyph* FindGlyph(char character) {
-    const auto* found = std::find_if(
+    const auto found = std::find_if(
         font.begin(), font.end(), [character](const Glyph& g) { return g.character == character; });
-    return found == font.end() ? nullptr : found;
+    return found == font.end() ? nullptr : &*found;
 }
 
 constexpr bool Inside(Point p) {

@@ -7,6 +7,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -17,6 +18,9 @@ protected:
         for (const char* name : {"it_IT.UTF-8", "it_IT", "Italian_Italy.1252"})
             if (!set) set = std::setlocale(LC_ALL, name);
         ASSERT_NE(set, nullptr) << "no Italian locale is installed (it_IT.UTF-8 under Linux)";
+        if (std::strcmp(std::localeconv()->decimal_point, ",") != 0)
+            GTEST_SKIP() << "this C library's Italian locale keeps the point: musl, as under "
+                            "WASI, has no LC_NUMERIC, so no comma could be misread";
     }
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
 };

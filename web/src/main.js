@@ -1,0 +1,66 @@
+// Start-up: the module and the window, then the four buttons wired to the module's presses,
+// the tab ring, the fit to narrow screens, the focus in Text1 and the offline worker.
+import { loadPassaBanda } from './module.js';
+import { Form1 } from './form1.js';
+import { MessageDialog } from './message_dialog.js';
+import { decimalSeparator } from './number_format.js';
+import { showSchematic } from './schematic.js';
+import { endProgram } from './esci.js';
+
+const passaBanda = await loadPassaBanda(fetch('passabanda.wasm'));
+const container = document.getElementById('Form1');
+const form = new Form1(container, passaBanda);
+showSchematic(form.element('Image1'), passaBanda);
+
+const announcer = document.getElementById('Announcer');
+function announce(text) {
+  if (!text) return;
+  announcer.textContent = '';
+  requestAnimationFrame(() => {
+    announcer.textContent = text;
+  });
+}
+
+for (const { control, element } of form.buttons()) {
+  element.addEventListener('click', async () => {
+    const entries = form.entryBoxes().map((box) => box.value);
+    const answer = passaBanda.press(control.row, entries, decimalSeparator(navigator.language));
+    if (answer.kind === 'writes') {
+      form.apply(answer.writes);
+      announce(answer.announcement);
+    } else if (answer.kind === 'message') {
+      await new MessageDialog(passaBanda.title, answer.text).show();
+    } else {
+      endProgram(container);
+    }
+  });
+}
+
+// Tab and Shift+Tab go round the tab stops in the table's order, never out of the window.
+const stops = form.tabStops();
+container.addEventListener('keydown', (event) => {
+  if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+  const [first, last] = [stops[0], stops[stops.length - 1]];
+  const to = event.shiftKey
+    ? document.activeElement === first && last
+    : document.activeElement === last && first;
+  if (to) {
+    event.preventDefault();
+    to.focus();
+  }
+});
+
+// Narrower than the window, the whole window is scaled down to the width, never laid out anew.
+const fit = document.getElementById('Fit');
+const { width, height } = passaBanda.formRect;
+function fitToWidth() {
+  const scale = Math.min(1, document.documentElement.clientWidth / (width / 15));
+  container.style.transform = scale < 1 ? `scale(${scale})` : '';
+  fit.style.height = scale < 1 ? `${(height / 15) * scale}px` : '';
+}
+fitToWidth();
+window.addEventListener('resize', fitToWidth);
+
+form.element('Text1').focus();
+
+navigator.serviceWorker?.register('service_worker.js').catch(() => {});

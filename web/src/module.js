@@ -1,0 +1,238 @@
+// The page's way into passabanda.wasm: loads the module (in the browser or in node) and wraps
+// its C interface in plain JavaScript values. Texts cross as UTF-16 code units, exactly.
+
+/** @typedef {{left: number, top: number, width: number, height: number}} LayoutRect */
+
+/**
+ * One row of the control table, in tab order.
+ * @typedef {object} Control
+ * @property {number} row        place in the table, 0 … 41
+ * @property {string} name       "Text1", "Label7(0)", "Image1", …
+ * @property {'label'|'entry'|'button'|'picture'} kind
+ * @property {LayoutRect} rect   layout units, 15 to a CSS pixel
+ * @property {string} caption
+ * @property {number|null} back  0xRRGGBB, or null for the platform's own colour
+ * @property {{points: number, bold: boolean, symbol: boolean}} font
+ *           symbol: the resistance units, drawn in a face with the omega
+ * @property {'left'|'centre'|'right'} align
+ * @property {'none'|'single'|'sunken'} border
+ */
+
+/**
+ * What a screen reader is told about a control.
+ * @typedef {object} AccessibleText
+ * @property {number} row          the control's row
+ * @property {string} name         a result's name while it is empty
+ * @property {string} description
+ * @property {number|null} label   row of the caption label beside it
+ * @property {boolean} result      whether the control shows a result
+ */
+
+/**
+ * The answer of a press.
+ * @typedef {{kind: 'writes', writes: {row: number, text: string, name: string}[],
+ *            announcement: string}
+ *         | {kind: 'message', text: string}
+ *         | {kind: 'end'}} Answer
+ *   writes: the texts to set, in order; name: the control's accessible name with its new text
+ *   ('' when it has none); announcement: what to say once ('' when no result was written).
+ */
+
+/** @typedef {{width: number, height: number, pixels: Uint8Array}} Picture */
+
+const kinds = ['label', 'entry', 'button', 'picture'];
+const aligns = ['left', 'centre', 'right'];
+const borders = ['none', 'single', 'sunken'];
+
+// WASI calls the C library may make; none reaches anything. A write is taken whole and lost.
+function wasiStubs(memory) {
+  return {
+    fd_write(fd, iovs, count, written) {
+      const view = new DataView(memory().buffer);
+      let bytes = 0;
+      for (let i = 0; i < count; ++i) bytes += view.getUint32(iovs + 8 * i + 4, true);
+      view.setUint32(written, bytes, true);
+      return 0;
+    },
+    fd_close: () => 0,
+    fd_seek: () => 70, // ESPIPE
+    fd_fdstat_get: () => 8, // EBADF
+    environ_sizes_get(count, size) {
+      const view = new DataView(memory().buffer);
+      view.setUint32(count, 0, true);
+      view.setUint32(size, 0, true);
+      return 0;
+    },
+    environ_get: () => 0,
+    proc_exit(code) {
+      throw new Error(`passabanda.wasm ended (${code})`);
+    },
+  };
+}
+
+/** The module's interface, over an instantiated passabanda.wasm. */
+export class PassaBanda {
+  /** @param {WebAssembly.Instance} instance */
+  constructor(instance) {
+    this.exports = instance.exports;
+    this.decoder = new TextDecoder('utf-16le');
+    this.exports._initialize?.();
+  }
+
+  view(address) {
+    return new DataView(this.exports.memory.buffer, address);
+  }
+
+  text(address) {
+    const view = this.view(address);
+    const units = view.getUint32(0, true);
+    const length = view.getUint32(4, true);
+    return this.decoder.decode(new Uint16Array(this.exports.memory.buffer, units, length));
+  }
+
+  rect(address) {
+    const view = this.view(address);
+    return {
+      left: view.getInt32(0, true),
+      top: view.getInt32(4, true),
+      width: view.getInt32(8, true),
+      height: view.getInt32(12, true),
+    };
+  }
+
+  picture(address, channels) {
+    const view = this.view(address);
+    const width = view.getInt32(0, true);
+    const height = view.getInt32(4, true);
+    const pixels = view.getUint32(8, true);
+    return {
+      width,
+      height,
+      pixels: new Uint8Array(this.exports.memory.buffer, pixels, width * height * channels).slice(),
+    };
+  }
+
+  /** @returns {string} the window's caption, "Passa Banda" */
+  get title() {
+    return this.text(this.exports.pb_title());
+  }
+
+  /** @returns {LayoutRect} the client area: its place on a screen and its size */
+  get formRect() {
+    return this.rect(this.exports.pb_form_rect());
+  }
+
+  /** @returns {number} the form colour, 0xRRGGBB */
+  get formColour() {
+    return this.exports.pb_form_colour();
+  }
+
+  /** @returns {Control[]} the 42 controls in tab order, the picture last */
+  controls() {
+    const e = this.exports;
+    const rows = [];
+    for (let row = 0; row < e.pb_control_count(); ++row) {
+      const back = e.pb_control_back(row);
+      rows.push({
+        row,
+        name: this.text(e.pb_control_name(row)),
+        kind: kinds[e.pb_control_kind(row)],
+        rect: this.rect(e.pb_control_rect(row)),
+        caption: this.text(e.pb_control_caption(row)),
+        back: back < 0 ? null : back,
+        font: {
+          points: e.pb_control_font_points(row),
+          bold: e.pb_control_font_bold(row) !== 0,
+          symbol: e.pb_control_font_face(row) === 1,
+        },
+        align: aligns[e.pb_control_align(row)],
+        border: borders[e.pb_control_border(row)],
+      });
+    }
+    return rows;
+  }
+
+  /** @returns {AccessibleText[]} */
+  accessibleTexts() {
+    const e = this.exports;
+    const rows = [];
+    for (let i = 0; i < e.pb_accessible_count(); ++i) {
+      const label = e.pb_accessible_label(i);
+      rows.push({
+        row: e.pb_accessible_control(i),
+        name: this.text(e.pb_accessible_name(i)),
+        description: this.text(e.pb_accessible_description(i)),
+        label: label < 0 ? null : label,
+        result: e.pb_accessible_result(i) !== 0,
+      });
+    }
+    return rows;
+  }
+
+  /**
+   * A press of the control at `row`.
+   * @param {number} row
+   * @param {string[]} entries the texts of Text1 … Text5, as they stand
+   * @param {string} separator the decimal separator of result texts, one character
+   * @returns {Answer}
+   */
+  press(row, entries, separator) {
+    const e = this.exports;
+    entries.forEach((text, box) => {
+      const units = e.pb_entry(box, text.length);
+      const target = new Uint16Array(e.memory.buffer, units, text.length);
+      for (let i = 0; i < text.length; ++i) target[i] = text.charCodeAt(i);
+    });
+    switch (e.pb_press(row, separator.charCodeAt(0))) {
+      case 1:
+        return { kind: 'message', text: this.text(e.pb_message()) };
+      case 2:
+        return { kind: 'end' };
+      default: {
+        const writes = [];
+        for (let i = 0; i < e.pb_write_count(); ++i)
+          writes.push({
+            row: e.pb_write_control(i),
+            text: this.text(e.pb_write_text(i)),
+            name: this.text(e.pb_write_name(i)),
+          });
+        return { kind: 'writes', writes, announcement: this.text(e.pb_announcement()) };
+      }
+    }
+  }
+
+  /**
+   * The schematic for `scale` device pixels to a CSS pixel: one grey byte a pixel.
+   * @param {number} scale
+   * @returns {Picture}
+   */
+  schematic(scale) {
+    return this.picture(this.exports.pb_schematic(scale), 1);
+  }
+
+  /**
+   * The icon at size × size: red, green, blue bytes a pixel.
+   * @param {number} size
+   * @returns {Picture}
+   */
+  icon(size) {
+    return this.picture(this.exports.pb_icon(size), 3);
+  }
+}
+
+/**
+ * Instantiates passabanda.wasm from a fetch() response (streaming) or from its bytes.
+ * @param {Promise<Response>|Response|BufferSource} source
+ * @returns {Promise<PassaBanda>}
+ */
+export async function loadPassaBanda(source) {
+  let memory = null;
+  const imports = { wasi_snapshot_preview1: wasiStubs(() => memory) };
+  const resolved = await source;
+  const { instance } =
+    typeof Response !== 'undefined' && resolved instanceof Response
+      ? await WebAssembly.instantiateStreaming(resolved, imports)
+      : await WebAssembly.instantiate(resolved, imports);
+  memory = instance.exports.memory;
+  return new PassaBanda(instance);
+}
