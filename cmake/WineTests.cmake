@@ -11,6 +11,10 @@
 # (cmake/wine-run.sh <PASSABANDA_WINE_DIR>), which takes the fixture's Xvfb display from
 # <PASSABANDA_WINE_DIR>/display, so windows can be shown. Label windows comes with the folder.
 
+# The test programs run only under Wine, which building needs not: GoogleTest lists their
+# tests when ctest runs, not after each link.
+list(APPEND PASSABANDA_GTEST_DISCOVERY DISCOVERY_MODE PRE_TEST)
+
 set(CMAKE_POLICY_DEFAULT_CMP0077 NEW)
 set(INSTALL_GTEST OFF)
 set(BUILD_GMOCK OFF)

@@ -1,6 +1,7 @@
 # Cross build for 64-bit Windows with Debian's mingw-w64 (posix thread model). The program
-# links statically, so it imports only Windows system DLLs; built programs (the icon tool,
-# the tests) run under Wine through wine-run.sh, in a Wine prefix of the build folder.
+# links statically, so it imports only Windows system DLLs. Building needs no Wine: the icon
+# tool is built for the build machine (resources/pictures/host/); only the tests run built
+# programs, under Wine through wine-run.sh, in a Wine prefix of the build folder.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -18,6 +19,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 # wine-run.sh <wine folder> <program> <arguments>: the folder holds the prefix and the
-# display of the test fixture (see tests/wine_fixture.cmake).
+# display of the test fixture "wine" (see cmake/WineTests.cmake and cmake/wine-fixture.sh).
 set(PASSABANDA_WINE_DIR "${CMAKE_BINARY_DIR}/wine" CACHE PATH "Wine prefix and display of this build")
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine-run.sh;${PASSABANDA_WINE_DIR}")

@@ -1,5 +1,7 @@
 // Build-time tool: writes the program's icon files into the folder named on the command
-// line, passabanda.ico (32 × 32) and passabanda-<N>.png for the usual desktop sizes.
+// line, passabanda.ico (32 × 32 and 16 × 16, in 16 colours and in 32 bits) and
+// passabanda-<N>.png for the usual desktop sizes. It runs on the build machine, also when the
+// program is cross-built.
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -32,7 +34,7 @@ int main(int argc, char** argv) {
     try {
         const std::filesystem::path folder = argv[1];
         std::filesystem::create_directories(folder);
-        Write(folder / "passabanda.ico", resources::IcoFile(resources::IconPicture()));
+        Write(folder / "passabanda.ico", resources::ProgramIconFile());
         for (int size : {16, 24, 32, 48, 64, 128, 256})
             Write(folder / ("passabanda-" + std::to_string(size) + ".png"),
                   resources::PngFile(resources::ScaledIcon(size)));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <stdexcept>
 #include <string_view>
 
 namespace resources {
@@ -109,48 +110,115 @@ Bytes PngFile(const RgbImage& image) {
     return png;
 }
 
-Bytes IcoFile(const RgbImage& image) {
+const std::array<PaletteColour, 16> Windows16Colours = {{
+    {0, 0, 0},     {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+    {0, 0, 128},   {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+    {128, 128, 128}, {255, 0, 0}, {0, 255, 0},   {255, 255, 0},
+    {0, 0, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
+}};
+
+namespace {
+
+std::uint8_t PaletteIndex(const std::uint8_t* rgb) {
+    for (std::size_t i = 0; i < Windows16Colours.size(); ++i) {
+        const PaletteColour& c = Windows16Colours[i];
+        if (c.red == rgb[0] && c.green == rgb[1] && c.blue == rgb[2])
+            return static_cast<std::uint8_t>(i);
+    }
+    throw std::invalid_argument("a 16-colour icon pixel outside the Windows palette");
+}
+
+// Rows of whole 32-bit words.
+std::uint32_t RowBytes(std::uint32_t width, std::uint32_t bits) { return (width * bits + 31) / 32 * 4; }
+
+// The image as an icon resource: BITMAPINFOHEADER (its height counts the colour bitmap and the
+// mask together), the palette of a 4-bit image, the colour rows and the AND mask rows, each
+// bottom row first.
+Bytes IconBitmap(const IcoImage& entry) {
+    const RgbImage& image = entry.image;
     const auto width = static_cast<std::uint32_t>(image.width);
     const auto height = static_cast<std::uint32_t>(image.height);
-    const std::uint32_t maskStride = (width + 31) / 32 * 4;  // 1 bit a pixel, rows of 32 bits
-    constexpr std::uint32_t infoHeaderSize = 40;
-    const std::uint32_t pixelBytes = width * height * 4 + maskStride * height;
-    const std::uint32_t bitmapSize = infoHeaderSize + pixelBytes;
-    constexpr std::uint32_t directorySize = 6 + 16;
+    const auto bits = static_cast<std::uint32_t>(entry.bitsPerPixel);
+    const std::uint32_t colourStride = RowBytes(width, bits);
+    const std::uint32_t maskStride = RowBytes(width, 1);
+    const std::uint32_t paletteSize = bits == 4 ? 16 : 0;
+
+    Bytes bitmap;
+    LittleEndian32(bitmap, 40);
+    LittleEndian32(bitmap, width);
+    LittleEndian32(bitmap, height * 2);
+    LittleEndian16(bitmap, 1);
+    LittleEndian16(bitmap, bits);
+    LittleEndian32(bitmap, 0);  // BI_RGB
+    LittleEndian32(bitmap, (colourStride + maskStride) * height);
+    LittleEndian32(bitmap, 0);  // resolution
+    LittleEndian32(bitmap, 0);
+    LittleEndian32(bitmap, paletteSize);  // colours used
+    LittleEndian32(bitmap, 0);            // all of them important
+    if (bits == 4)
+        for (const PaletteColour& c : Windows16Colours)
+            bitmap.insert(bitmap.end(), {c.blue, c.green, c.red, 0});
+
+    for (std::uint32_t y = height; y-- > 0;) {
+        const std::size_t rowStart = bitmap.size();
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const std::uint8_t* p = image.rgb.data() + (static_cast<std::size_t>(y) * width + x) * 3;
+            if (bits == 32) {
+                bitmap.insert(bitmap.end(), {p[2], p[1], p[0], 255});
+            } else if (x % 2 == 0) {
+                bitmap.push_back(static_cast<std::uint8_t>(PaletteIndex(p) << 4));  // left pixel high
+            } else {
+                bitmap.back() |= PaletteIndex(p);
+            }
+        }
+        bitmap.resize(rowStart + colourStride, 0);
+    }
+    bitmap.insert(bitmap.end(), static_cast<std::size_t>(maskStride) * height, 0);
+    return bitmap;
+}
+
+}  // namespace
+
+Bytes IcoFile(const std::vector<IcoImage>& images) {
+    std::vector<Bytes> bitmaps;
+    for (const IcoImage& entry : images) {
+        const RgbImage& image = entry.image;
+        if (entry.bitsPerPixel != 4 && entry.bitsPerPixel != 32)
+            throw std::invalid_argument("an icon image has 4 or 32 bits a pixel");
+        if (image.width < 1 || image.width > 256 || image.height < 1 || image.height > 256 ||
+            image.rgb.size() != static_cast<std::size_t>(image.width) *
+                                    static_cast<std::size_t>(image.height) * 3)
+            throw std::invalid_argument("an icon image is 1 to 256 pixels a side");
+        bitmaps.push_back(IconBitmap(entry));
+    }
 
     Bytes ico;
-    // ICONDIR: reserved, type 1 (icon), one image.
+    // ICONDIR: reserved, type 1 (icon), the number of images.
     LittleEndian16(ico, 0);
     LittleEndian16(ico, 1);
-    LittleEndian16(ico, 1);
-    // ICONDIRENTRY: 256 is written as 0; no palette; 1 plane, 32 bits a pixel.
-    ico.insert(ico.end(),
-               {static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(height), 0, 0});
-    LittleEndian16(ico, 1);
-    LittleEndian16(ico, 32);
-    LittleEndian32(ico, bitmapSize);
-    LittleEndian32(ico, directorySize);
-
-    // BITMAPINFOHEADER: the height counts the colour bitmap and the mask together.
-    LittleEndian32(ico, infoHeaderSize);
-    LittleEndian32(ico, width);
-    LittleEndian32(ico, height * 2);
-    LittleEndian16(ico, 1);
-    LittleEndian16(ico, 32);
-    LittleEndian32(ico, 0);  // BI_RGB
-    LittleEndian32(ico, pixelBytes);
-    for (int k = 0; k < 4; ++k) LittleEndian32(ico, 0);  // resolution, palette sizes
-
-    for (int y = image.height - 1; y >= 0; --y) {
-        for (int x = 0; x < image.width; ++x) {
-            const std::uint8_t* p =
-                image.rgb.data() +
-                (static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)) * 3;
-            ico.insert(ico.end(), {p[2], p[1], p[0], 255});
-        }
+    LittleEndian16(ico, static_cast<std::uint32_t>(images.size()));
+    // One ICONDIRENTRY each: 256 is written as 0; the colour count of a palette (0 for none);
+    // 1 plane; the bits a pixel; the bitmap's size and place in the file.
+    auto offset = static_cast<std::uint32_t>(6 + 16 * images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const IcoImage& entry = images[i];
+        ico.insert(ico.end(), {static_cast<std::uint8_t>(entry.image.width),
+                               static_cast<std::uint8_t>(entry.image.height),
+                               static_cast<std::uint8_t>(entry.bitsPerPixel == 4 ? 16 : 0), 0});
+        LittleEndian16(ico, 1);
+        LittleEndian16(ico, static_cast<std::uint32_t>(entry.bitsPerPixel));
+        LittleEndian32(ico, static_cast<std::uint32_t>(bitmaps[i].size()));
+        LittleEndian32(ico, offset);
+        offset += static_cast<std::uint32_t>(bitmaps[i].size());
     }
-    ico.insert(ico.end(), static_cast<std::size_t>(maskStride) * height, 0);  // every pixel shown
+    for (const Bytes& bitmap : bitmaps) ico.insert(ico.end(), bitmap.begin(), bitmap.end());
     return ico;
+}
+
+Bytes ProgramIconFile() {
+    const RgbImage large = IconPicture();
+    const RgbImage small = ScaledIcon(16);
+    return IcoFile({{large, 32}, {large, 4}, {small, 32}, {small, 4}});
 }
 
 }  // namespace resources

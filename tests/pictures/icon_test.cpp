@@ -1,5 +1,5 @@
 // The icon against its drawing rules, its resampled sizes, and the PNG and ICO encoders
-// read back by small decoders of their own, with their own CRC-32 and Adler-32.
+// read back by small decoders of their own, with their own CRC-32, Adler-32 and palette.
 #include "resources/pictures/icon.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -266,56 +267,189 @@ TEST(PngFile, EndsWithTheStandardIendChunk) {
     EXPECT_EQ(Bytes(png.end() - 12, png.end()), iend);
 }
 
-TEST(IcoFile, HoldsOneBottomUpBgraBitmapWithAClearMask) {
+// The Windows 16-colour palette as a DIB of 4 bits a pixel indexes it.
+constexpr Rgb windows16[16] = {
+    {0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},   {0, 0, 128},   {128, 0, 128},
+    {0, 128, 128},   {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0},   {255, 255, 0},
+    {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
+};
+
+struct DecodedIcon {
+    // From the directory entry.
+    int entryWidth = 0, entryHeight = 0, colourCount = 0, planes = 0, bitCount = 0;
+    // From the bitmap.
+    int headerBitCount = 0;
+    std::vector<Rgb> palette;
+    bool opaque = true;  // alpha 255 in every 32-bit pixel
+    bool maskClear = true;
+    RgbImage image;
+};
+
+// Reads back what IcoFile writes: the directory, then per entry a BITMAPINFOHEADER whose height
+// counts colour and mask, the palette of a 4-bit image, bottom-up rows padded to 32 bits.
+std::vector<DecodedIcon> DecodeIco(const Bytes& ico) {
+    EXPECT_EQ(Little16(ico, 0), 0u);
+    EXPECT_EQ(Little16(ico, 2), 1u) << "type icon";
+    const std::uint32_t count = Little16(ico, 4);
+    std::vector<DecodedIcon> icons;
+    std::size_t expectedOffset = 6 + 16 * count;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::size_t entry = 6 + 16 * i;
+        DecodedIcon d;
+        d.entryWidth = ico.at(entry) == 0 ? 256 : ico[entry];
+        d.entryHeight = ico.at(entry + 1) == 0 ? 256 : ico[entry + 1];
+        d.colourCount = ico.at(entry + 2);
+        EXPECT_EQ(ico.at(entry + 3), 0) << "reserved";
+        d.planes = static_cast<int>(Little16(ico, entry + 4));
+        d.bitCount = static_cast<int>(Little16(ico, entry + 6));
+        const std::uint32_t size = Little32(ico, entry + 8);
+        const std::uint32_t at = Little32(ico, entry + 12);
+        EXPECT_EQ(at, expectedOffset) << "bitmaps follow each other";
+        expectedOffset = at + size;
+
+        EXPECT_EQ(Little32(ico, at), 40u) << "BITMAPINFOHEADER";
+        const auto w = Little32(ico, at + 4);
+        const auto h2 = Little32(ico, at + 8);
+        EXPECT_EQ(w, static_cast<std::uint32_t>(d.entryWidth));
+        EXPECT_EQ(h2, 2u * static_cast<std::uint32_t>(d.entryHeight)) << "bitmap and mask";
+        EXPECT_EQ(Little16(ico, at + 12), 1u) << "planes";
+        d.headerBitCount = static_cast<int>(Little16(ico, at + 14));
+        EXPECT_EQ(Little32(ico, at + 16), 0u) << "BI_RGB";
+        const std::uint32_t colours = Little32(ico, at + 32);
+        const std::uint32_t paletteSize = d.headerBitCount == 4 ? (colours ? colours : 16) : colours;
+        std::size_t p = at + 40;
+        for (std::uint32_t k = 0; k < paletteSize; ++k, p += 4)
+            d.palette.push_back({ico.at(p + 2), ico.at(p + 1), ico.at(p)});
+
+        const std::uint32_t h = h2 / 2;
+        const auto bits = static_cast<std::uint32_t>(d.headerBitCount);
+        const std::uint32_t stride = (w * bits + 31) / 32 * 4;
+        const std::uint32_t maskStride = (w + 31) / 32 * 4;
+        EXPECT_EQ(size, 40 + 4 * paletteSize + (stride + maskStride) * h);
+        EXPECT_EQ(Little32(ico, at + 20), (stride + maskStride) * h) << "image size";
+        d.image = {static_cast<int>(w), static_cast<int>(h),
+                   std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 3)};
+        for (std::uint32_t row = 0; row < h; ++row) {
+            const std::size_t line = p + static_cast<std::size_t>(h - 1 - row) * stride;
+            for (std::uint32_t x = 0; x < w; ++x) {
+                Rgb colour{};
+                if (bits == 32) {
+                    const std::size_t q = line + 4 * x;
+                    colour = {ico.at(q + 2), ico.at(q + 1), ico.at(q)};
+                    d.opaque = d.opaque && ico[q + 3] == 255;
+                } else {
+                    const std::uint8_t byte = ico.at(line + x / 2);
+                    const std::size_t index = x % 2 == 0 ? byte >> 4 : byte & 0x0F;
+                    colour = d.palette.at(index);
+                }
+                const std::size_t q = (static_cast<std::size_t>(row) * w + x) * 3;
+                d.image.rgb[q] = colour.r;
+                d.image.rgb[q + 1] = colour.g;
+                d.image.rgb[q + 2] = colour.b;
+            }
+        }
+        const std::size_t mask = p + static_cast<std::size_t>(stride) * h;
+        for (std::size_t k = mask; k < mask + static_cast<std::size_t>(maskStride) * h; ++k)
+            d.maskClear = d.maskClear && ico.at(k) == 0;
+        icons.push_back(std::move(d));
+    }
+    EXPECT_EQ(expectedOffset, ico.size()) << "nothing after the last bitmap";
+    return icons;
+}
+
+// The icon of the program file: the map in 16 colours and in 32 bits, at 32 and at 16 pixels.
+TEST(ProgramIconFile, HoldsTheMapAt32And16InSixteenColoursAndIn32Bits) {
+    struct Entry {
+        int size, colourCount, bitCount;
+    };
+    const Entry expected[] = {{32, 0, 32}, {32, 16, 4}, {16, 0, 32}, {16, 16, 4}};
+    const std::vector<DecodedIcon> icons = DecodeIco(resources::ProgramIconFile());
+    ASSERT_EQ(icons.size(), std::size(expected));
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        const DecodedIcon& icon = icons[i];
+        const Entry& e = expected[i];
+        SCOPED_TRACE(std::to_string(e.size) + " pixels, " + std::to_string(e.bitCount) + " bits");
+        EXPECT_EQ(icon.entryWidth, e.size);
+        EXPECT_EQ(icon.entryHeight, e.size);
+        EXPECT_EQ(icon.colourCount, e.colourCount);
+        EXPECT_EQ(icon.planes, 1);
+        EXPECT_EQ(icon.bitCount, e.bitCount);
+        EXPECT_EQ(icon.headerBitCount, e.bitCount);
+        EXPECT_TRUE(icon.maskClear) << "fully opaque";
+        EXPECT_TRUE(icon.opaque);
+        if (e.bitCount == 4) {
+            ASSERT_EQ(icon.palette.size(), 16u);
+            for (std::size_t k = 0; k < 16; ++k) EXPECT_EQ(icon.palette[k], windows16[k]) << k;
+        } else {
+            EXPECT_TRUE(icon.palette.empty());
+        }
+        // The 32-pixel images are the map itself, drawn by its rule; the 16-pixel ones its
+        // nearest samples, every second row and column.
+        for (int y = 0; y < e.size; ++y)
+            for (int x = 0; x < e.size; ++x) {
+                const int scale = 32 / e.size;
+                ASSERT_EQ(Pixel(icon.image, x, y), ExpectedRed(y * scale, x * scale) ? red : black)
+                    << "x " << x << " y " << y;
+            }
+    }
+}
+
+TEST(IcoFile, ReadsBackAsTheSamePixelsAtEachDepth) {
+    // Every palette colour once in a 4-bit image of odd width, whose rows end half a byte in.
+    RgbImage allColours{5, 4, {}};
+    for (int k = 0; k < 20; ++k) {
+        const Rgb c = windows16[k % 16];
+        allColours.rgb.insert(allColours.rgb.end(), {c.r, c.g, c.b});
+    }
     struct Case {
-        RgbImage image;
-        std::uint8_t entryWidth, entryHeight;  // 256 is written as 0
-        std::uint32_t maskStride;              // bytes per mask row, a whole number of 32-bit words
+        const char* what;
+        std::vector<resources::IcoImage> images;
     };
     const Case cases[] = {
-        {resources::IconPicture(), 32, 32, 4},
-        {Gradient(3, 2), 3, 2, 4},
-        {Gradient(33, 33), 33, 33, 8},
-        {resources::ScaledIcon(256), 0, 0, 32},
+        {"32-bit gradient", {{Gradient(3, 2), 32}}},
+        {"32-bit, mask rows of two words", {{Gradient(33, 33), 32}}},
+        {"256 pixels, written as 0", {{resources::ScaledIcon(256), 32}}},
+        {"16 colours, odd width", {{allColours, 4}}},
+        {"16 colours, 1 pixel", {{resources::ScaledIcon(1), 4}}},
+        {"mixed", {{resources::ScaledIcon(48), 4}, {Gradient(7, 9), 32}, {allColours, 4}}},
+        {"no image", {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.image.width);
-        const auto w = static_cast<std::uint32_t>(c.image.width);
-        const auto h = static_cast<std::uint32_t>(c.image.height);
-        const Bytes ico = resources::IcoFile(c.image);
-        const std::uint32_t bitmapSize = 40 + w * h * 4 + c.maskStride * h;
-        ASSERT_EQ(ico.size(), 22 + bitmapSize);
-
-        EXPECT_EQ(Little16(ico, 0), 0u);
-        EXPECT_EQ(Little16(ico, 2), 1u) << "type icon";
-        EXPECT_EQ(Little16(ico, 4), 1u) << "one image";
-        EXPECT_EQ(ico[6], c.entryWidth);
-        EXPECT_EQ(ico[7], c.entryHeight);
-        EXPECT_EQ(Little16(ico, 10), 1u) << "planes";
-        EXPECT_EQ(Little16(ico, 12), 32u) << "bits a pixel";
-        EXPECT_EQ(Little32(ico, 14), bitmapSize);
-        EXPECT_EQ(Little32(ico, 18), 22u);
-
-        EXPECT_EQ(Little32(ico, 22), 40u);
-        EXPECT_EQ(Little32(ico, 26), w);
-        EXPECT_EQ(Little32(ico, 30), 2 * h) << "bitmap and mask";
-        EXPECT_EQ(Little16(ico, 34), 1u);
-        EXPECT_EQ(Little16(ico, 36), 32u);
-        EXPECT_EQ(Little32(ico, 38), 0u) << "BI_RGB";
-
-        constexpr std::size_t pixels = 22 + 40;
-        for (std::uint32_t y = 0; y < h; ++y)
-            for (std::uint32_t x = 0; x < w; ++x) {
-                const std::size_t at = pixels + ((h - 1 - y) * w + x) * 4;
-                const Rgb expected = Pixel(c.image, static_cast<int>(x), static_cast<int>(y));
-                ASSERT_EQ((Rgb{ico[at + 2], ico[at + 1], ico[at]}), expected)
-                    << "x " << x << " y " << y;
-                ASSERT_EQ(ico[at + 3], 255) << "opaque";
-            }
-        EXPECT_TRUE(std::all_of(ico.begin() + pixels + w * h * 4, ico.end(), [](std::uint8_t b) {
-            return b == 0;
-        })) << "every pixel shown";
+        SCOPED_TRACE(c.what);
+        const std::vector<DecodedIcon> icons = DecodeIco(resources::IcoFile(c.images));
+        ASSERT_EQ(icons.size(), c.images.size());
+        for (std::size_t i = 0; i < icons.size(); ++i) {
+            const resources::IcoImage& in = c.images[i];
+            EXPECT_EQ(icons[i].entryWidth, in.image.width);
+            EXPECT_EQ(icons[i].entryHeight, in.image.height);
+            EXPECT_EQ(icons[i].bitCount, in.bitsPerPixel);
+            EXPECT_EQ(icons[i].colourCount, in.bitsPerPixel == 4 ? 16 : 0);
+            EXPECT_EQ(icons[i].image.rgb, in.image.rgb);
+            EXPECT_TRUE(icons[i].maskClear);
+            EXPECT_TRUE(icons[i].opaque);
+        }
     }
+}
+
+TEST(IcoFile, RefusesWhatAnIconCannotHold) {
+    RgbImage orange{1, 1, {255, 128, 0}};
+    RgbImage tooWide = resources::ScaledIcon(1);
+    tooWide.width = 257;
+    tooWide.rgb.resize(257 * 3);
+    struct Case {
+        const char* what;
+        resources::IcoImage image;
+    };
+    const Case cases[] = {
+        {"a colour outside the 16", {orange, 4}},
+        {"8 bits a pixel", {resources::IconPicture(), 8}},
+        {"24 bits a pixel", {resources::IconPicture(), 24}},
+        {"wider than 256", {tooWide, 32}},
+        {"empty", {resources::ScaledIcon(0), 32}},
+        {"fewer bytes than pixels", {RgbImage{2, 2, {0, 0, 0}}, 32}},
+    };
+    for (const Case& c : cases)
+        EXPECT_THROW(resources::IcoFile({c.image}), std::invalid_argument) << c.what;
 }
 
 }  // namespace

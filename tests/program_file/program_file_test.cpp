@@ -1,11 +1,12 @@
 // PassaBanda.exe as Windows reads it: the version record through GetFileVersionInfoW, the icon
-// through LoadImageW and GetDIBits against the icon map, and the linked-in manifest. Runs under
-// Wine; PASSABANDA_EXE is the program's path.
+// group and its images through LoadImageW and GetDIBits against the icon map, and the
+// linked-in manifest. Runs under Wine; PASSABANDA_EXE is the program's path.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -136,6 +137,134 @@ TEST_F(ProgramResources, IconPixelsAreTheIconMap) {
                               << int{rgb[1]} << ", " << int{rgb[2]};
         }
     EXPECT_EQ(wrong, 0) << "pixels that differ from the icon map";
+}
+
+// An icon of the program file as Windows draws it, read back in 32-bit pixels, top row first.
+struct IconPixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> bgra;
+};
+
+IconPixels PixelsOf(HICON icon, int size) {
+    IconPixels out{size, size, std::vector<std::uint32_t>(static_cast<std::size_t>(size * size))};
+    ICONINFO info{};
+    if (!GetIconInfo(icon, &info)) return {};
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof(format.bmiHeader);
+    format.bmiHeader.biWidth = size;
+    format.bmiHeader.biHeight = -size;  // top row first
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    const HDC screen = GetDC(nullptr);
+    const int rows = info.hbmColor ? GetDIBits(screen, info.hbmColor, 0, static_cast<UINT>(size),
+                                               out.bgra.data(), &format, DIB_RGB_COLORS)
+                                   : 0;
+    ReleaseDC(nullptr, screen);
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    if (rows != size) return {};
+    return out;
+}
+
+// How many pixels differ from the map at that size in colour, and, where `alpha`, in opacity;
+// the first few are reported.
+int DifferencesFromTheMap(const IconPixels& pixels, bool alpha) {
+    const resources::RgbImage map = resources::ScaledIcon(pixels.width);
+    int wrong = 0;
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x) {
+            const std::uint32_t bgra = pixels.bgra[static_cast<std::size_t>(y * pixels.width + x)];
+            const std::uint8_t* rgb = &map.rgb[static_cast<std::size_t>((y * map.width + x) * 3)];
+            const bool same = ((bgra >> 16) & 0xFF) == rgb[0] && ((bgra >> 8) & 0xFF) == rgb[1] &&
+                              (bgra & 0xFF) == rgb[2] && (!alpha || (bgra >> 24) == 0xFF);
+            if (!same && ++wrong <= 5)
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is 0x" << std::hex << bgra
+                              << ", the map has " << std::dec << int{rgb[0]} << ", "
+                              << int{rgb[1]} << ", " << int{rgb[2]};
+        }
+    return wrong;
+}
+
+// The icon group as the resource holds it (GRPICONDIR): 6 bytes of header, then 14 bytes an
+// image, the last two the RT_ICON's id.
+#pragma pack(push, 2)
+struct GroupEntry {
+    BYTE width, height, colourCount, reserved;
+    WORD planes, bitCount;
+    DWORD bytes;
+    WORD id;
+};
+#pragma pack(pop)
+static_assert(sizeof(GroupEntry) == 14);
+
+// The group holds the map at 32 and 16 pixels, each in 16 colours and in 32 bits; every image,
+// made into an icon by Windows, shows the map's pixels; Windows picks a 32 and a 16 by size.
+TEST_F(ProgramResources, IconGroupHolds32And16AtFourAnd32Bits) {
+    const HRSRC found = FindResourceW(module_, L"IDI_ICON1", RT_GROUP_ICON);
+    ASSERT_NE(found, nullptr) << "no icon group IDI_ICON1";
+    auto* group = static_cast<BYTE*>(LockResource(LoadResource(module_, found)));
+    ASSERT_NE(group, nullptr);
+    const auto* header = reinterpret_cast<const WORD*>(group);
+    ASSERT_EQ(header[1], 1) << "type icon";
+    const int count = header[2];
+    ASSERT_EQ(SizeofResource(module_, found), 6u + 14u * static_cast<unsigned>(count));
+
+    struct Expected {
+        int size, colourCount, bitCount;
+        bool operator==(const Expected&) const = default;
+    };
+    std::vector<Expected> entries;
+    for (int i = 0; i < count; ++i) {
+        GroupEntry entry;
+        std::memcpy(&entry, group + 6 + 14 * i, sizeof entry);
+        ASSERT_EQ(entry.width, entry.height);
+        EXPECT_EQ(entry.planes, 1);
+        entries.push_back({entry.width, entry.colourCount, entry.bitCount});
+        SCOPED_TRACE(testing::Message() << int{entry.width} << " pixels, " << entry.bitCount
+                                        << " bits");
+
+        const HRSRC image = FindResourceW(module_, MAKEINTRESOURCEW(entry.id), RT_ICON);
+        ASSERT_NE(image, nullptr) << "no RT_ICON " << entry.id;
+        ASSERT_EQ(SizeofResource(module_, image), entry.bytes);
+        auto* bits = static_cast<BYTE*>(LockResource(LoadResource(module_, image)));
+        const auto* info = reinterpret_cast<const BITMAPINFOHEADER*>(bits);
+        EXPECT_EQ(info->biBitCount, entry.bitCount) << "the bitmap's own depth";
+        EXPECT_EQ(info->biHeight, 2 * entry.height) << "bitmap and mask";
+        const HICON icon = CreateIconFromResourceEx(bits, entry.bytes, TRUE, 0x00030000,
+                                                    entry.width, entry.height, LR_DEFAULTCOLOR);
+        ASSERT_NE(icon, nullptr) << "error " << GetLastError();
+        const IconPixels pixels = PixelsOf(icon, entry.width);
+        DestroyIcon(icon);
+        ASSERT_EQ(pixels.width, entry.width);
+        // A 16-colour icon keeps no alpha: its mask alone makes it opaque.
+        EXPECT_EQ(DifferencesFromTheMap(pixels, entry.bitCount == 32), 0);
+    }
+    EXPECT_EQ(entries, (std::vector<Expected>{{32, 0, 32}, {32, 16, 4}, {16, 0, 32}, {16, 16, 4}}));
+
+    // What Windows picks for the title bar and for the desktop.
+    for (const int size : {16, 32}) {
+        const int id = LookupIconIdFromDirectoryEx(group, TRUE, size, size, LR_DEFAULTCOLOR);
+        ASSERT_NE(id, 0) << size;
+        bool listed = false;
+        for (int i = 0; i < count; ++i) {
+            GroupEntry entry;
+            std::memcpy(&entry, group + 6 + 14 * i, sizeof entry);
+            if (entry.id == id) {
+                listed = true;
+                EXPECT_EQ(entry.width, size) << "picked for " << size;
+            }
+        }
+        EXPECT_TRUE(listed) << size;
+        const auto icon = static_cast<HICON>(LoadImageW(module_, L"IDI_ICON1", IMAGE_ICON, size,
+                                                        size, LR_DEFAULTCOLOR));
+        ASSERT_NE(icon, nullptr);
+        const IconPixels pixels = PixelsOf(icon, size);
+        DestroyIcon(icon);
+        ASSERT_EQ(pixels.width, size);
+        EXPECT_EQ(DifferencesFromTheMap(pixels, false), 0) << "loaded at " << size;
+    }
 }
 
 // The manifest asks for per-monitor DPI awareness, version 2.
