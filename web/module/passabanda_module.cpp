@@ -189,8 +189,9 @@ PB_EXPORT(pb_write_name) const Text* WriteName(std::uint32_t index) {
     return View(m.spoken);
 }
 PB_EXPORT(pb_message) const Text* Message() {
+    static const std::u16string none;
     const auto* message = std::get_if<window::ShowMessage>(&State().answer);
-    return View(message ? message->text : std::u16string());
+    return View(message ? message->text : none);
 }
 PB_EXPORT(pb_announcement) const Text* AnnouncementText() { return View(State().announcement); }
 

@@ -99,6 +99,11 @@ export class Form1 {
     }
     if (control.kind !== 'picture' && control.kind !== 'entry')
       element.textContent = control.caption;
+    // The first row, the window's title line, heads the page.
+    if (control.row === 0) {
+      element.setAttribute('role', 'heading');
+      element.setAttribute('aria-level', '1');
+    }
 
     if (accessible) {
       const description = document.createElement('span');

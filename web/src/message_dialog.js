@@ -38,6 +38,12 @@ export class MessageDialog {
     answers.append(this.ok);
 
     this.dialog.append(caption, message, answers);
+    // As in the platform's box, Tab and Shift+Tab stay on its one button.
+    this.dialog.addEventListener('keydown', (event) => {
+      if (event.key !== 'Tab') return;
+      event.preventDefault();
+      this.ok.focus();
+    });
   }
 
   /**

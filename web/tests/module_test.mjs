@@ -1,0 +1,89 @@
+// The module alone under node, through the page's loader: the table it exports, a press of
+// each button, the pictures, and that it asks nothing of the system but three quiet calls.
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { test } from 'node:test';
+import { loadPassaBanda } from '../src/module.js';
+import { siteFolder } from './site.mjs';
+
+const bytes = await readFile(`${siteFolder}/passabanda.wasm`);
+const passaBanda = await loadPassaBanda(bytes);
+const row = Object.fromEntries(passaBanda.controls().map((c) => [c.name, c.row]));
+const worked = ['20', '100', '1000', '1E-8', '1E-8'];
+
+test('imports only the three WASI calls, which the loader answers quietly', () => {
+  const imports = WebAssembly.Module.imports(new WebAssembly.Module(bytes)).map((i) => i.name);
+  assert.deepEqual(imports.sort(), ['fd_close', 'fd_seek', 'fd_write']);
+});
+
+test('the table: 42 controls, the caption, the form colour and client area', () => {
+  const controls = passaBanda.controls();
+  assert.equal(controls.length, 42);
+  assert.equal(passaBanda.title, 'Passa Banda');
+  assert.equal(passaBanda.formColour, 0xc0c0ff);
+  assert.deepEqual(passaBanda.formRect, { left: 1935, top: 1245, width: 9240, height: 6060 });
+  assert.deepEqual(controls.at(-1), {
+    row: 41, name: 'Image1', kind: 'picture', rect: { left: 120, top: 2280, width: 6345, height: 2865 },
+    caption: '', back: null, font: { points: 0, bold: false, symbol: false }, align: 'left', border: 'sunken',
+  });
+  const omega = controls.find((c) => c.name === 'Label8(11)');
+  assert.equal(omega.caption, '[\u03a9]');
+  assert.deepEqual(omega.font, { points: 9, bold: true, symbol: true });
+  assert.equal(controls.find((c) => c.name === 'Command4').back, 0x0000ff);
+});
+
+test('the accessible texts name the entry boxes by their caption labels', () => {
+  const rows = passaBanda.accessibleTexts();
+  const text1 = rows.find((r) => r.row === row.Text1);
+  assert.equal(text1.label, row['Label7(0)']);
+  assert.equal(rows.filter((r) => r.result).length, 5);
+});
+
+test('presses answer as the Form1 layer does', () => {
+  const cases = [
+    ['Command1', worked, '.', { kind: 'writes', texts: ['159.15E+02', '837.66E+00', '318.31E+03'] }],
+    ['Command1', worked, ',', { kind: 'writes', texts: ['159,15E+02', '837,66E+00', '318,31E+03'] }],
+    ['Command4', ['', '', '1000', '', ''], '.', { kind: 'writes', texts: ['100E-10', '120E-10'] }],
+    ['Command2', worked, '.', { kind: 'writes', texts: ['', '', '', '', '', '', '', ''] }],
+    ['Command1', ['', '', '', '', ''], '.',
+      { kind: 'message', text: 'Hai dimenticato di scrivere il guadagno di centro banda A in dB' }],
+    ['Command4', ['', '', '0', '', ''], '.',
+      { kind: 'message', text: 'La frequenza di centro banda non pu\u00f2 essere 0!' }],
+    ['Command3', worked, '.', { kind: 'end' }],
+    ['Label1', worked, '.', { kind: 'writes', texts: [] }],
+  ];
+  for (const [button, entries, separator, expected] of cases) {
+    const answer = passaBanda.press(row[button], entries, separator);
+    assert.equal(answer.kind, expected.kind, button);
+    if (answer.kind === 'writes') assert.deepEqual(answer.writes.map((w) => w.text), expected.texts);
+    if (answer.kind === 'message') assert.equal(answer.text, expected.text);
+  }
+});
+
+test('entry texts cross as UTF-16 code units, a lone surrogate too', () => {
+  const answer = passaBanda.press(row.Command1, ['2\ud8000', '1', '1', '1', '1'], '.');
+  assert.equal(answer.kind, 'message');
+  assert.match(answer.text, /^Errore di inserimento dati per il guadagno/);
+});
+
+test('a press of Calcola writes R1, R2, R3 in order, names them and says them once', () => {
+  const answer = passaBanda.press(row.Command1, worked, '.');
+  assert.deepEqual(answer.writes.map((w) => w.row), [row.Label9, row.Label10, row.Label11]);
+  assert.equal(answer.writes[0].name, 'R1: 159.15E+02 ohm');
+  assert.equal(answer.announcement, 'R1: 159.15E+02 ohm, R2: 837.66E+00 ohm, R3: 318.31E+03 ohm');
+});
+
+test('the pictures: the schematic at whole and broken scales, the icon in whole blocks', () => {
+  for (const [scale, width, height] of [[1, 419, 187], [1.5, 628, 280], [2, 838, 374]]) {
+    const picture = passaBanda.schematic(scale);
+    assert.deepEqual([picture.width, picture.height, picture.pixels.length], [width, height, width * height]);
+    assert.ok(picture.pixels.every((p) => p === 0 || p === 255), `scale ${scale}: black on white only`);
+  }
+  const icon = passaBanda.icon(32);
+  const big = passaBanda.icon(512);
+  assert.equal(big.pixels.length, 512 * 512 * 3);
+  const at = (image, x, y) => Array.from(image.pixels.subarray((y * image.width + x) * 3, (y * image.width + x) * 3 + 3));
+  for (const [x, y] of [[15, 0], [0, 0], [13, 2], [31, 31]])
+    assert.deepEqual(at(big, x * 16 + 7, y * 16 + 9), at(icon, x, y));
+  assert.deepEqual(at(icon, 15, 0), [255, 0, 0]);
+});

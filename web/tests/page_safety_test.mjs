@@ -1,0 +1,95 @@
+// Installable, offline and safe: the manifest, the service worker's cache, a reload offline,
+// the strict CSP, nothing from other origins, nothing stored, no console error, axe-core.
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { createRequire } from 'node:module';
+import { after, before, test } from 'node:test';
+import { fill, launch, openPage, ready, serveSite, texts } from './site.mjs';
+
+const worked = { Text1: '20', Text2: '100', Text3: '1000', Text4: '1E-8', Text5: '1E-8' };
+const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+let site;
+let browser;
+before(async () => {
+  site = await serveSite();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  site?.stop();
+});
+
+test('the manifest: Passa Banda, Italian, standalone, the three icons', async () => {
+  const { page } = await openPage(browser, site.url);
+  const manifest = await page.evaluate(async () => {
+    const href = document.querySelector('link[rel=manifest]').href;
+    const m = await (await fetch(href)).json();
+    const icons = await Promise.all(m.icons.map(async (i) => {
+      const bitmap = await createImageBitmap(await (await fetch(new URL(i.src, href))).blob());
+      return [i.sizes, `${bitmap.width}x${bitmap.height}`];
+    }));
+    return { name: m.name, lang: m.lang, display: m.display, icons };
+  });
+  assert.deepEqual(manifest, {
+    name: 'Passa Banda', lang: 'it', display: 'standalone',
+    icons: [['32x32', '32x32'], ['192x192', '192x192'], ['512x512', '512x512']],
+  });
+});
+
+test('offline after one visit: the reload and the worked example still work', async () => {
+  const { context, page, problems } = await openPage(browser, site.url);
+  const cache = await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    return caches.keys();
+  });
+  assert.deepEqual(cache, ['passabanda-1.0.0.0']);
+  await context.setOffline(true);
+  await page.reload();
+  await ready(page);
+  await fill(page, worked);
+  await page.click('#Command1');
+  assert.deepEqual(await texts(page, ['Label9', 'Label10', 'Label11']), ['159.15E+02', '837.66E+00', '318.31E+03']);
+  await context.setOffline(false);
+  assert.deepEqual(problems, []);
+});
+
+test('the CSP header and its meta form; nothing stored, nothing from elsewhere', async () => {
+  const { context, page, problems } = await openPage(browser, site.url);
+  const response = await page.request.get(site.url);
+  const header = response.headers()['content-security-policy'];
+  for (const directive of ["script-src 'self' 'wasm-unsafe-eval'", "object-src 'none'", "base-uri 'none'",
+    "frame-ancestors 'none'", "style-src 'self'"])
+    assert.ok(header.includes(directive), directive);
+  const meta = await page.getAttribute('meta[http-equiv=Content-Security-Policy]', 'content');
+  assert.ok(meta.includes("script-src 'self' 'wasm-unsafe-eval'") && !meta.includes('unsafe-inline'));
+  await fill(page, worked);
+  await page.click('#Command1');
+  await page.click('#Command3');
+  const stored = await page.evaluate(() => [document.cookie, localStorage.length, sessionStorage.length]);
+  assert.deepEqual(stored, ['', 0, 0]);
+  assert.deepEqual(await context.cookies(), []);
+  assert.deepEqual(problems, []);
+});
+
+test('axe-core finds nothing but the table\'s own black on blue', async () => {
+  const { page } = await openPage(browser, site.url);
+  await fill(page, worked);
+  await page.click('#Command1');
+  await page.evaluate(axeSource);
+  const run = async () => page.evaluate(async () => {
+    // eslint-disable-next-line no-undef
+    const result = await axe.run(document);
+    return result.violations.map((v) => [v.id, v.nodes.map((n) => n.target.join(' '))]);
+  });
+  // Command4 is black on blue (0, 0, 255) in the window's own table: 2.44 : 1, below 4.5 : 1.
+  const allowed = [['color-contrast', ['#Command4']]];
+  const found = await run();
+  assert.deepEqual(found, allowed, JSON.stringify(found));
+  await page.click('#Command4');
+  await page.fill('#Text1', '');
+  await page.click('#Command1');
+  await page.getByRole('alertdialog').waitFor();
+  const open = await run();
+  assert.deepEqual(open, [], JSON.stringify(open));
+});

@@ -1,0 +1,180 @@
+// The page is the window: each of the 42 controls at its table rectangle in CSS pixels, named
+// by the control, in its colours and fonts; the schematic crisp on its canvas.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { css, launch, openPage, pixels, screenshot, serveSite } from './site.mjs';
+
+// Left, top, width, height in CSS pixels: the table's layout units / 15.
+const boxes = [
+  ['Label1', 7.2, 7.2, 490, 22.4],
+  ['Label2', 7.2, 35.2, 254, 14.4],
+  ['Label3', 8, 56, 384, 16.8],
+  ['Label4', 7.2, 80, 224, 14.4],
+  ['Label5', 7.2, 126.4, 81.6, 18.4],
+  ['Label6', 7.2, 104.8, 153.6, 16],
+  ['Text1', 481, 42, 88.8, 19.2],
+  ['Label7(0)', 457, 49, 21, 16],
+  ['Label8(0)', 577, 48, 25, 17],
+  ['Label7(1)', 457, 72, 21, 17],
+  ['Label8(2)', 577, 72, 25, 17],
+  ['Text3', 480, 105, 88.8, 19.2],
+  ['Label7(2)', 450, 105, 25, 17],
+  ['Label8(3)', 575, 100, 25, 17],
+  ['Text4', 480, 135, 88.8, 19.2],
+  ['Label8(4)', 450, 136, 25, 17],
+  ['Label8(5)', 575, 135, 25, 17],
+  ['Text5', 480, 168, 88.8, 19.2],
+  ['Label8(6)', 450, 170, 27, 14],
+  ['Label8(7)', 575, 168, 25, 17],
+  ['Label9', 480, 200, 89, 17],
+  ['Label8(8)', 450, 200, 27, 14],
+  ['Label10', 480, 230, 89, 17],
+  ['Label8(9)', 450, 232, 25, 17],
+  ['Label11', 480, 260, 89, 17],
+  ['Label8(10)', 455, 260, 17, 17],
+  ['Label8(11)', 575, 200, 25, 17],
+  ['Label8(12)', 575, 230, 25, 17],
+  ['Label8(13)', 575, 260, 25, 17],
+  ['Command1', 10, 350, 72.8, 20.8],
+  ['Command2', 185, 350, 76.8, 20.8],
+  ['Command3', 355, 350, 76.8, 20.8],
+  ['Command4', 8, 380, 136.8, 17.6],
+  ['Label14', 260, 380, 17, 17],
+  ['Label13', 152, 380, 17, 17],
+  ['Label12', 175, 380, 81, 18],
+  ['Label16', 295, 380, 17, 17],
+  ['Label17', 315, 380, 81, 18],
+  ['Label18', 400, 380, 17, 17],
+  ['Text2', 481, 72, 88.8, 19.2],
+  ['Label23', 480, 330, 126, 22],
+  ['Image1', 8, 152, 423, 191],
+];
+
+// A point of each control clear of its caption and frame, and the colour shown there.
+const form = [192, 192, 255];
+const white = [255, 255, 255];
+const colours = [
+  ['Label1', 480, 18, form],
+  ['Label9', 84, 13, white],
+  ['Label12', 5, 13, white],
+  ['Text3', 40, 14, white],
+  ['Command3', 6, 16, [224, 224, 224]],
+  ['Command4', 5, 13, [0, 0, 255]],
+  ['Label23', 120, 15, [255, 128, 255]],
+  ['Label8(11)', 2, 14, form],
+  ['Image1', 415, 183, white],
+];
+
+let site;
+let browser;
+before(async () => {
+  site = await serveSite();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  site?.stop();
+});
+
+test('the 42 controls at their rectangles, each with its control name as id', async () => {
+  const { page, problems } = await openPage(browser, site.url);
+  const shown = await page.evaluate((names) =>
+    names.map((name) => {
+      const r = document.getElementById(name)?.getBoundingClientRect();
+      return r && [name, r.left, r.top, r.width, r.height];
+    }), boxes.map((b) => b[0]));
+  assert.equal(await page.locator('#Form1 > .control').count(), 42);
+  for (const [i, box] of boxes.entries()) {
+    assert.ok(shown[i], `${box[0]} is on the page`);
+    for (let k = 1; k < 5; ++k)
+      assert.ok(Math.abs(shown[i][k] - box[k]) <= 1 / 64, `${box[0]}: ${shown[i]} against ${box}`);
+  }
+  const client = await page.evaluate(() => {
+    const r = document.getElementById('Form1').getBoundingClientRect();
+    return [r.width, r.height];
+  });
+  assert.deepEqual(client, [616, 404]);
+  assert.deepEqual(problems, []);
+});
+
+test('the page is Italian, called Passa Banda, with its icon', async () => {
+  const { page } = await openPage(browser, site.url);
+  assert.equal(await page.title(), 'Passa Banda');
+  assert.equal(await page.getAttribute('html', 'lang'), 'it');
+  const icon = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel=icon]');
+    const response = await fetch(link.href);
+    return [link.getAttribute('sizes'), response.headers.get('content-type'), response.status];
+  });
+  assert.deepEqual(icon, ['32x32', 'image/png', 200]);
+});
+
+test('colours from the screenshot, the form colour all round', async () => {
+  const { page } = await openPage(browser, site.url);
+  const png = await screenshot(page, 'page-100');
+  const points = [];
+  for (const [name, dx, dy] of colours) {
+    const r = await page.locator(css(name)).boundingBox();
+    points.push([Math.floor(r.x + dx), Math.floor(r.y + dy)]);
+  }
+  points.push([612, 400], [630, 410]);
+  const shown = await pixels(browser, png, points);
+  assert.deepEqual(shown, [...colours.map((c) => c[3]), form, form], JSON.stringify(shown));
+});
+
+test('text is black, in Liberation Sans at the table sizes, the omega a real omega', async () => {
+  const { page } = await openPage(browser, site.url);
+  const fonts = await page.evaluate(async () => {
+    await document.fonts.ready;
+    const style = (name) => {
+      const s = getComputedStyle(document.getElementById(name));
+      return [s.fontSize, s.fontWeight, s.color];
+    };
+    return {
+      loaded: document.fonts.check('700 11px "Passa Banda Sans"') && document.fonts.check('400 11px "Passa Banda Sans"'),
+      faces: [...document.fonts].filter((f) => f.status === 'loaded').map((f) => f.weight).sort(),
+      title: style('Label1'),
+      plain: style('Label3'),
+      bold: style('Command4'),
+      omega: [...style('Label8(12)'), document.getElementById('Label8(12)').textContent],
+    };
+  });
+  assert.equal(fonts.loaded, true);
+  assert.deepEqual(fonts.faces, ['400', '700']);
+  assert.deepEqual(fonts.title, ['16px', '700', 'rgb(0, 0, 0)']);
+  assert.deepEqual(fonts.plain, ['11px', '400', 'rgb(0, 0, 0)']);
+  assert.deepEqual(fonts.bold, ['11px', '700', 'rgb(0, 0, 0)']);
+  assert.deepEqual(fonts.omega, ['12px', '700', 'rgb(0, 0, 0)', '[\u03a9]']);
+});
+
+test('labels keep their caption on one line, clipped, never grown', async () => {
+  const { page } = await openPage(browser, site.url);
+  const lines = await page.evaluate(() =>
+    [...document.querySelectorAll('#Form1 > .label')].filter((e) => e.textContent)
+      .map((e) => {
+        const range = document.createRange();
+        range.selectNodeContents(e);
+        const tops = new Set([...range.getClientRects()].map((r) => Math.round(r.top)));
+        return [e.id, tops.size, e.scrollWidth <= e.clientWidth + 1];
+      }));
+  for (const [name, count, fits] of lines) {
+    assert.equal(count, 1, `${name} on one line`);
+    assert.ok(fits, `${name} within its box`);
+  }
+});
+
+test('the schematic: 419 × 187 device pixels inside a two-pixel frame, black on white', async () => {
+  const { page } = await openPage(browser, site.url);
+  const canvas = await page.evaluate(() => {
+    const c = document.querySelector('#Image1 canvas');
+    const r = c.getBoundingClientRect();
+    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let other = 0;
+    for (let i = 0; i < data.length; i += 4) if (data[i] !== 0 && data[i] !== 255) ++other;
+    return [c.width, c.height, r.left, r.top, r.width, r.height, other];
+  });
+  assert.deepEqual(canvas, [419, 187, 10, 154, 419, 187, 0]);
+  const role = await page.getAttribute('#Image1', 'role');
+  assert.equal(role, 'img');
+  assert.equal(await page.getAttribute('#Image1', 'aria-label'), 'Schema del filtro');
+});
