@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up of PassaBanda.exe under Wine against the floor (bench/wine_startup_floor.cpp, a bare
-# Win32 window with one label): on a private Xvfb display and a Wine prefix of its own whose
-# server is kept running, starts the two alternately, $1 times each (20 by default), and times
-# each run from the start to the MapNotify of its window (bench/startup_probe.cpp). Prints the
-# medians and their ratio, and the size of the stripped program file. Not part of the tests.
+# Win32 window with the same 42 child windows): on a private Xvfb display and a Wine prefix of
+# its own whose server is kept running, starts the two alternately, $1 times each (20 by
+# default), and times each run from the start to the MapNotify of its window
+# (bench/startup_probe.cpp). Prints the medians and their ratio, and the size of the stripped
+# program file. Builds in build/windows, or in PASSABANDA_BUILD_DIR. Not part of the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -17,10 +18,10 @@ fi
 install_missing cmake ninja-build g++ g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb \
     libx11-dev googletest
 
-cmake --preset windows >/dev/null
-cmake --build --preset windows --target PassaBanda wine_startup_floor
+build=${PASSABANDA_BUILD_DIR:-build/windows}
+cmake --preset windows -B "$build" >/dev/null
+cmake --build "$build" --target PassaBanda wine_startup_floor
 
-build=build/windows
 program=$build/window/win32/PassaBanda.exe
 floor=$build/bench/wine_startup_floor.exe
 run=cmake/wine-run.sh
@@ -68,7 +69,7 @@ BEGIN {
     printf "%-12s | %7.1f (%.1f-%.1f)\n", "floor", a[1], a[2], a[3]
     printf "%-12s | %7.1f (%.1f-%.1f)\n", "Passa Banda", b[1], b[2], b[3]
     r = b[1] / a[1]
-    printf "\nPassa Banda / floor: %.3f, expected at most 1.10: %s\n", r, r <= 1.10 ? "yes" : "NO"
+    printf "\nPassa Banda / floor: %.3f, expected at most 1.05: %s\n", r, r <= 1.05 ? "yes" : "NO"
     printf "Stripped PassaBanda.exe: %d bytes (%.2f MiB), expected at most 1 MiB: %s\n", size,
         size / 1048576, size <= 1048576 ? "yes" : "NO"
 }'
