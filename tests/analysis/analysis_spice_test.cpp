@@ -263,6 +263,10 @@ std::vector<Design> Grid() {
 
 enum class Model { Ideal, SinglePole };
 
+void PrintTo(Model model, std::ostream* os) {
+    *os << (model == Model::Ideal ? "ideal" : "single-pole");
+}
+
 // The single-pole op-amp of the grid: a GBW of 20 times the noise gain at fo times fo, which
 // moves the band by a few per cent.
 OpAmp OpAmpOf(Model model, const Parts& parts) {

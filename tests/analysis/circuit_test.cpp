@@ -130,7 +130,7 @@ TEST(NumericResponse, FindsTheClosedFormsWithTheIdealOpAmp) {
     }
 }
 
-TEST(NumericResponse, SinglePoleOpAmpNarrowsAndLowersTheBand) {
+TEST(NumericResponse, SinglePoleOpAmpLowersTheBandAndTheGain) {
     const Parts p = PartsOf(designs[0]);
     const analysis::Response ideal = analysis::IdealResponse(p);
     double lastDeviation = 1;
