@@ -128,7 +128,8 @@ if(BUILD_TESTING)
             -DLINTIAN=${PASSABANDA_LINTIAN}
             -P ${PROJECT_SOURCE_DIR}/cmake/check_debian_package.cmake)
     # Both install the build folder, which writes its install manifest: one at a time.
-    set_tests_properties(desktop_files PROPERTIES LABELS desktop RESOURCE_LOCK install_tree)
+    set_tests_properties(desktop_files PROPERTIES LABELS desktop RESOURCE_LOCK install_tree
+        TIMEOUT 120)
     set_tests_properties(debian_package PROPERTIES LABELS package RESOURCE_LOCK install_tree
         TIMEOUT 600)
 endif()
