@@ -10,7 +10,6 @@ import { endProgram } from './esci.js';
 const passaBanda = await loadPassaBanda(fetch('passabanda.wasm'));
 const container = document.getElementById('Form1');
 const form = new Form1(container, passaBanda);
-showSchematic(form.element('Image1'), passaBanda);
 
 const announcer = document.getElementById('Announcer');
 function announce(text) {
@@ -62,5 +61,9 @@ fitToWidth();
 window.addEventListener('resize', fitToWidth);
 
 form.element('Text1').focus();
+performance.mark('passabanda-ready');
+
+// The picture after the window takes input.
+setTimeout(() => showSchematic(form.element('Image1'), passaBanda));
 
 navigator.serviceWorker?.register('service_worker.js').catch(() => {});

@@ -45,8 +45,10 @@ export async function openPage(browser, url, contextOptions = {}) {
   return { context, page, problems };
 }
 
+// Text1 takes the focus as soon as the window is built; the schematic follows at once.
 export async function ready(page) {
-  await page.waitForFunction(() => document.activeElement?.id === 'Text1');
+  await page.waitForFunction(() => document.activeElement?.id === 'Text1'
+    && document.querySelector('#Image1 canvas') !== null);
 }
 
 // CSS selectors for control names such as "Label7(0)".
