@@ -1,7 +1,9 @@
 #!/usr/bin/python3
-"""The program as a screen reader meets it over AT-SPI: types the worked example, presses
-Calcola, Dimensiona C1 e C2 and Azzera, and reads each result's name, description, text,
-caption label and the events that told of it. Runs inside a private D-Bus session and X server
+"""The program as a screen reader meets it over AT-SPI: the window as a frame, the schematic
+described, the worked example typed into entry boxes whose text is one attribute run,
+Calcola, Dimensiona C1 e C2 and Azzera pressed, each result's name, description, text,
+caption label and the events that told of it, and the one notification of each press's
+results. Runs inside a private D-Bus session and X server
 (atspi_results_test.sh). Usage: atspi_results_test.py PROGRAM DECIMAL_SEPARATOR"""
 import os
 import signal
@@ -36,9 +38,14 @@ RESULTS = [
     ("C2 suggerito, in F", "C2", "120E-10", "C2 suggerito: {} farad", "suggerita per C2"),
 ]
 RESISTORS = RESULTS[:3]
+# What a press tells at once, with the decimal separator in use.
+TOLD_BY_CALCOLA = "R1: 159.15E+02 ohm, R2: 837.66E+00 ohm, R3: 318.31E+03 ohm"
+TOLD_BY_DIMENSIONA = "C1 suggerito: 100E-10 farad, C2 suggerito: 120E-10 farad"
+# Where each part of the circuit sits, as the schematic's description must say.
+CIRCUIT_PARTS = ["Vi", "R1", "R2", "R3", "C1", "C2", "Vo", "massa", "invertente"]
 
 failures = []
-events = []  # (type, source, data) as the bus delivered them
+events = []  # (type, source, data, detail1) as the bus delivered them
 
 
 def check(condition, what):
@@ -110,7 +117,31 @@ def labels(node):
 
 
 def told(node, kind):
-    return [data for type_, source, data in events if type_ == kind and source == node]
+    return [data for type_, source, data, _ in events if type_ == kind and source == node]
+
+
+def shown(since):
+    """The notifications that became showing from event `since` on, by the name each has now."""
+    return [fresh_name(source) for type_, source, _, detail1 in events[since:]
+            if type_ == "object:state-changed:showing" and detail1 == 1
+            and source.get_role() == Atspi.Role.NOTIFICATION]
+
+
+def one_run(node):
+    """Whether every character's attribute run is the whole text."""
+    count = Atspi.Text.get_character_count(node)
+    runs = [Atspi.Text.get_attribute_run(node, offset, False)[1:] for offset in range(count)]
+    return count > 0 and all(tuple(run) == (0, count) for run in runs)
+
+
+def selected_whole(node):
+    """Whether a selection of the whole text reads back whole."""
+    count = Atspi.Text.get_character_count(node)
+    Atspi.Text.add_selection(node, 0, count)
+    if Atspi.Text.get_n_selections(node) != 1:
+        return False
+    selection = Atspi.Text.get_selection(node, 0)
+    return (selection.start_offset, selection.end_offset) == (0, count)
 
 
 def press(frame, button):
@@ -125,7 +156,7 @@ def children(node):
 
 def record(event):
     data = event.any_data if isinstance(event.any_data, str) else None
-    events.append((event.type, event.source, data))
+    events.append((event.type, event.source, data, event.detail1))
 
 
 def main():
@@ -139,7 +170,8 @@ def main():
             sys.exit("no accessibility bus")
         # Listening before the program starts, so that it knows from the outset what to send.
         listener = Atspi.EventListener.new(record)
-        for kind in ("object:property-change:accessible-name", "object:text-changed"):
+        for kind in ("object:property-change:accessible-name", "object:text-changed",
+                     "object:state-changed:showing"):
             listener.register(kind)
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         app = subprocess.Popen([program], env=env)
@@ -155,12 +187,32 @@ def main():
         if not pump(lambda: found.append(frame_of_app()) or found[-1] is not None, 15):
             sys.exit("the program's window never reached the accessibility bus")
         frame = found[-1]
+        check(frame.get_role() == Atspi.Role.FRAME, f"window: role {frame.get_role_name()}")
         nodes = children(frame)
         by_name = {}
         for node in nodes:
             by_name.setdefault(node.get_name(), node)
         entries = [by_name[name] for name, _, _ in ENTRIES]
         results = [by_name[name] for name, *_ in RESULTS]
+
+        # The schematic tells where each part of the circuit sits.
+        schematic = by_name.get("Schema del filtro")
+        description = schematic.get_description() if schematic else ""
+        check(schematic is not None, "no schematic named \"Schema del filtro\"")
+        check(all(part in description for part in CIRCUIT_PARTS),
+              f"schematic: description {description!r}")
+
+        # The one notification: the window's last child, hidden, nowhere on the screen.
+        notifications = [n for n in nodes if n.get_role() == Atspi.Role.NOTIFICATION]
+        check(len(notifications) == 1 and nodes[-1] in notifications,
+              f"notifications: {[n.get_role_name() for n in notifications]}")
+        for node in notifications:
+            states = node.get_state_set()
+            extents = node.get_extents(Atspi.CoordType.SCREEN)
+            check(not states.contains(Atspi.StateType.SHOWING) and
+                  not states.contains(Atspi.StateType.FOCUSABLE) and
+                  extents.width <= 0 and extents.height <= 0,
+                  f"notification showing, focusable or in place before any press: {extents}")
 
         # Before any command: meaning only, no text.
         for node, (empty, caption, *_) in zip(results, RESULTS):
@@ -171,10 +223,26 @@ def main():
             check(labels(node) == [caption], f"{name}: labelled by {labels(node)}")
             Atspi.EditableText.set_text_contents(node, typed)
             check(pump(lambda: text_of(node) == typed, 5), f"{name}: reads {text_of(node)!r}")
+            check(one_run(node), f"{name}: attribute runs not the whole text")
+            check(characters_in_place(node), f"{name}: characters out of place")
+            check(selected_whole(node), f"{name}: selection not read whole")
 
         expected = [(row, row[2].replace(".", point)) for row in RESULTS]
-        press(frame, "Calcola")
-        press(frame, "Dimensiona C1 e C2")
+        notified = {}
+        for button in ("Calcola", "Dimensiona C1 e C2"):
+            since = len(events)
+            press(frame, button)
+            # Until the notification has shown, and a while more for a second one.
+            pump(lambda: shown(since), 10)
+            pump(lambda: False, 0.3)
+            notified[button] = shown(since)
+        told_calcola, told_dimensiona = notified["Calcola"], notified["Dimensiona C1 e C2"]
+        check(told_calcola == [TOLD_BY_CALCOLA.replace(".", point)],
+              f"Calcola told {told_calcola}")
+        check(told_dimensiona == [TOLD_BY_DIMENSIONA], f"Dimensiona told {told_dimensiona}")
+        for node in notifications:
+            check(not node.get_state_set().contains(Atspi.StateType.SHOWING),
+                  "the notification still showing after it told")
         pump(lambda: all(text_of(n) == value for n, (_, value) in zip(results, expected)), 10)
         for node, (row, value) in zip(results, expected):
             empty, caption, _, name_with, meaning = row
@@ -192,6 +260,7 @@ def main():
         del events[:]
         press(frame, "Azzera")
         pump(lambda: all(text_of(n) == "" for n in results[:3]), 10)
+        check(not shown(0), f"Azzera told {shown(0)}")
         for node, (row, value) in zip(results, expected):
             empty = row[0]
             if row in RESISTORS:

@@ -1,15 +1,17 @@
-// Screen-reader support: the names, descriptions and caption labels of the accessible texts
-// table, and result labels whose name and text carry their caption.
+// Screen-reader support: Form1 as a frame, the names, descriptions and caption labels of the
+// accessible texts table, entry boxes and result labels that screen readers read whole, and
+// the results spoken once after a press.
 #pragma once
 
 #include <span>
 
 class QLabel;
+class QString;
 class QWidget;
 
-// Before the first result label exists, whose accessible interface is made then; a second
-// call does nothing.
-void InstallResultLabelAccessibility();
+// Before Form1 and its first control exist, whose accessible interfaces are made then; a
+// second call does nothing.
+void InstallAccessibility();
 
 // Gives the controls named in the accessible texts table their accessible name and
 // description, and makes the caption label beside each one its label. `controls` holds the
@@ -19,3 +21,7 @@ void DescribeControls(std::span<QWidget* const> controls);
 // After a result label's caption has been set: tells screen readers its new text and name,
 // when they differ from what they were last told.
 void ResultChanged(QLabel* label);
+
+// Has screen readers say `text` once, as a notification of `window`: nothing is shown, no
+// control is added and the focus stays where it is. An empty text says nothing.
+void Announce(QWidget* window, const QString& text);

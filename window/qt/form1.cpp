@@ -156,7 +156,7 @@ char16_t DecimalSeparator() {
 
 Form1::Form1(MessageSink showMessage)
     : showMessage_(std::move(showMessage)) {
-    InstallResultLabelAccessibility();
+    InstallAccessibility();
     if (!showMessage_)
         showMessage_ = [this](const QString& text) { ShowMessage(this, text); };
 
@@ -211,4 +211,5 @@ void Form1::Apply(const window::Writes& writes) {
         else
             ShowResult(static_cast<QLabel*>(control), write.text);
     }
+    Announce(this, Caption(window::Announcement(writes)));
 }
