@@ -10,13 +10,15 @@
 #include "resources/pictures/icon.h"
 #include "resources/pictures/schematic.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -406,25 +408,25 @@ private slots:
         form = std::make_unique<Form1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QString seen, caption;
-        QMessageBox::Icon icon = QMessageBox::Critical;
+        QStringList seen;  // every label's text: the message alone, no icon beside it
+        QString caption;
         qsizetype buttons = 0;
-        QMessageBox::StandardButtons standard;
+        QDialogButtonBox::StandardButtons standard;
         bool modal = false;
-        AnswerNextBox<QMessageBox>(this, [&](QMessageBox* box) {
-            seen = box->text();
+        AnswerNextBox<QDialog>(this, [&](QDialog* box) {
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                seen << label->text();
             caption = box->windowTitle();
-            icon = box->icon();
-            buttons = box->buttons().size();
-            standard = box->standardButtons();
+            buttons = box->findChildren<QAbstractButton*>().size();
+            if (const auto* row = box->findChild<QDialogButtonBox*>())
+                standard = row->standardButtons();
             modal = box->isModal();
         });
         Click("Command1");
-        QCOMPARE(seen, QString("Hai dimenticato di scrivere il guadagno di centro banda A in dB"));
+        QCOMPARE(seen, QStringList{"Hai dimenticato di scrivere il guadagno di centro banda A in dB"});
         QCOMPARE(caption, QString("Passa Banda"));
-        QCOMPARE(icon, QMessageBox::NoIcon);
         QCOMPARE(buttons, 1);
-        QCOMPARE(standard, QMessageBox::Ok);
+        QCOMPARE(standard, QDialogButtonBox::Ok);
         QVERIFY(modal);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(Results(), QStringList(5, QString()));

@@ -1,7 +1,10 @@
-// Passa Banda on a 1280 × 1024 screen at the QT_SCALE_FACTOR that CTest sets (1, 1.5 or 2):
-// the window inside the screen; ShowMessage's box as a user reads it (caption, one OK button
-// without icon, the window's font, even margins, a text that wraps well, centred over the
-// window); the entry boxes' own menu in Italian. Screenshots go into the working folder.
+// Passa Banda on a 1280 × 1024 screen at the QT_SCALE_FACTOR that CTest sets (1, 1.5 or 2), on
+// the platform CTest chooses (offscreen, or xcb on Xvfb with or without a window manager): the
+// window inside the screen; ShowMessage's box as the screen shows it (every line of the text
+// inside it, caption, one OK button without icon, even margins, centred over the window, an
+// alert, closed by Enter, Escape or OK); the coloured buttons' faces; the entry boxes' own menu
+// in Italian. What is checked on screen is read back from the screen. Screenshots go into the
+// working folder.
 #include "window/qt/application.h"
 #include "window/qt/form1.h"
 
@@ -9,16 +12,17 @@
 #include "tests/qt/modal_guard.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTextLayout>
 
 #include <memory>
 
@@ -28,27 +32,127 @@ QString Percent() {
     return QString::number(qRound(qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble() * 100));
 }
 
+// The platform, and on X whether a window manager frames the windows: "offscreen", "xcb" or
+// "xcb-framed", for the screenshots' names.
+QString Platform() { return QGuiApplication::platformName(); }
+
+QString Where(const QWidget* window) {
+    return window->frameGeometry() == window->geometry() ? Platform() : Platform() + "-framed";
+}
+
 void Save(const QImage& image, const QString& name) {
     const QString path = QDir::current().absoluteFilePath(name);
     QVERIFY(image.save(path));
     qInfo("screenshot: %s", qPrintable(path));
 }
 
-// The lines that a word-wrapping text of that width is broken into.
-QStringList Lines(const QString& text, const QFont& font, int width) {
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        lines << text.mid(line.textStart(), line.textLength()).trimmed();
-    }
-    layout.endLayout();
-    return lines;
+// What the screen shows of a window's client area, in device pixels. The offscreen platform
+// has no screen to read back; there the window paints itself into the picture.
+QImage FromScreen(QWidget* window) {
+    if (Platform() == "offscreen")
+        return window->grab().toImage();
+    return window->screen()->grabWindow(window->winId()).toImage();
 }
+
+// A logical rectangle of a window's client area in the device pixels of its grab.
+QRect Device(const QRect& rect, qreal ratio) {
+    return QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio)
+        .toAlignedRect();
+}
+
+bool Dark(QRgb pixel) { return qGray(pixel) < 128; }
+
+// The columns, from `rect`'s left edge in logical pixels, of the first and last dark pixel in
+// `rect` (device pixels of `image`); {-1, -1} when there is none.
+std::pair<qreal, qreal> InkColumns(const QImage& image, const QRect& rect) {
+    int first = -1, last = -1;
+    const QRect inside = rect & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (Dark(image.pixel(x, y))) {
+                if (first < 0 || x < first) first = x;
+                last = std::max(last, x);
+            }
+    if (first < 0)
+        return {-1, -1};
+    const qreal ratio = image.devicePixelRatio();
+    return {(first - rect.left()) / ratio, (last + 1 - rect.left()) / ratio};
+}
+
+// How many pixels of `rect` (device pixels of `image`) are not exactly `colour`.
+int OtherPixels(const QImage& image, const QRect& rect, QColor colour) {
+    int other = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (image.pixel(x, y) != colour.rgb())
+                ++other;
+    return other;
+}
+
+// Each message with the entries and the button that bring it up, broken into lines as the
+// box shows it in Liberation Sans 8.25 points on a 1280 × 1024 screen. Two texts whose two
+// lines come within a few pixels of the widest box take three at 200 %, where the letters'
+// widths round differently.
+const QString Hint[] = {"scrivere soltanto numeri razionali con il punto come separatore",
+                        "decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3"};
+const QString LongHint = "con il punto come separatore decimale, anche in forma esponenziale. "
+                         "Ad es: 1.23 , 1E-5 , 5E3";
+
+struct MessageRow {
+    const char* name;
+    QStringList entries;  // Text1 … Text5
+    const char* button;
+    QStringList lines;
+    QStringList linesAt200;  // when they differ
+};
+
+const MessageRow Messages[] = {
+    {"A missing", {"", "", "", "", ""}, "Command1",
+     {"Hai dimenticato di scrivere il guadagno di centro banda A in dB"}, {}},
+    {"A bad character", {"x", "", "", "", ""}, "Command1",
+     {"Errore di inserimento dati per il guadagno di centro banda A. Puoi", Hint[0], Hint[1]}, {}},
+    {"B missing", {"20", "", "", "", ""}, "Command1",
+     {"Hai dimenticato di scrivere la larghezza di banda B!!"}, {}},
+    {"B zero", {"20", "0", "", "", ""}, "Command1", {"La larghezza di banda B non può essere 0!"}, {}},
+    {"B bad character", {"20", "x", "", "", ""}, "Command1",
+     {"Errore di inserimento dati per la larghezza di banda B. Puoi scrivere soltanto numeri razionali",
+      LongHint},
+     {"Errore di inserimento dati per la larghezza di banda B. Puoi", Hint[0], Hint[1]}},
+    {"fo missing", {"20", "100", "", "", ""}, "Command1",
+     {"Hai dimenticato di scrivere la frequenza di centro banda!!"}, {}},
+    {"fo zero", {"20", "100", "0", "", ""}, "Command1",
+     {"La frequenza di centro banda non può essere 0!"}, {}},
+    {"fo bad character", {"20", "100", "x", "", ""}, "Command1",
+     {"Errore di inserimento dati per frequenza di centro banda fo. Puoi scrivere soltanto numeri "
+      "razionali",
+      LongHint},
+     {"Errore di inserimento dati per frequenza di centro banda fo. Puoi", Hint[0], Hint[1]}},
+    {"C1 missing", {"20", "100", "1000", "", ""}, "Command1",
+     {"Hai dimenticato di scrivere il valore di C1!!"}, {}},
+    {"C1 zero", {"20", "100", "1000", "0", ""}, "Command1", {"C1 non può essere 0!"}, {}},
+    {"C1 bad character", {"20", "100", "1000", "x", ""}, "Command1",
+     {"Errore di inserimento dati per C1. Puoi scrivere soltanto numeri razionali con il punto",
+      "come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3"}, {}},
+    {"C2 missing", {"20", "100", "1000", "1E-8", ""}, "Command1",
+     {"Hai dimenticato di scrivere il valore di C2!!"}, {}},
+    {"C2 zero", {"20", "100", "1000", "1E-8", "0"}, "Command1", {"C2 non può essere 0!"}, {}},
+    {"C2 bad character", {"20", "100", "1000", "1E-8", "x"}, "Command1",
+     {"Errore di inserimento dati per C2. Puoi scrivere soltanto numeri razionali con il punto",
+      "come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3"}, {}},
+    {"R2 negative", {"40", "1000", "1000", "1E-8", "1E-8"}, "Command1",
+     {"Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe"}, {}},
+    {"R2 infinite", {"0", "2", "1", "1", "3"}, "Command1",
+     {"Con questi valori di C1 e C2, R2 risulta infinita. Devi cambiare C1 o C2 o entrambe"}, {}},
+    {"out of range", {"20", "100", "1000", "1E-400", "1E-8"}, "Command1",
+     {"Con questi valori i calcoli escono dai limiti dei numeri",
+      "rappresentabili. Devi cambiare A, B, fo, C1 o C2"}, {}},
+    {"Dimensiona: fo missing", {"", "", "", "", ""}, "Command4",
+     {"Hai dimenticato di scrivere la frequenza di centro banda fo"}, {}},
+    {"Dimensiona: fo zero", {"", "", "0", "", ""}, "Command4",
+     {"La frequenza di centro banda non può essere 0!"}, {}},
+    {"Dimensiona: fo bad character", {"", "", "x", "", ""}, "Command4",
+     {"Errore di inserimento dati per la frequenza di centro banda fo. Puoi", Hint[0], Hint[1]}, {}},
+};
 
 }  // namespace
 
@@ -58,12 +162,26 @@ class OnScreenTest : public QObject {
 private:
     std::unique_ptr<Form1> form;
 
+    void Type(const QStringList& entries) {
+        const char* boxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
+        for (int i = 0; i < 5; ++i)
+            FindControl<QLineEdit>(form.get(), boxes[i])->setText(entries[i]);
+    }
+    void Click(const QString& button) {
+        QTest::mouseClick(FindControl<QPushButton>(form.get(), button.toLatin1().constData()),
+                          Qt::LeftButton);
+    }
+
 private slots:
-    void initTestCase() { PrepareApplication(); }
+    void initTestCase() {
+        PrepareApplication();
+        qInfo("platform %s at %s %%", qPrintable(Platform()), qPrintable(Percent()));
+    }
     void init() {
         form = std::make_unique<Form1>();  // the real ShowMessage
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
     void cleanup() { form.reset(); }
 
@@ -71,97 +189,166 @@ private slots:
     void windowFitsTheScreen() {
         const QString percent = Percent();
         const QRect expected = percent == "200" ? QRect(24, 83, 616, 404) : QRect(129, 83, 616, 404);
-        QCOMPARE(form->geometry(), expected);
+        QTRY_COMPARE(form->geometry(), expected);
         QVERIFY(form->screen()->availableGeometry().contains(form->geometry()));
     }
 
-    void boxReadsWell_data() {
+    void boxShowsTheWholeMessage_data() {
         QTest::addColumn<QStringList>("entries");  // Text1 … Text5
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("shortest") << QStringList{"20", "100", "1000", "0", ""} << "Command1"
-                                  << "C1 non può essere 0!";
-        QTest::newRow("longest")
-            << QStringList{"", "", "x", "", ""} << "Command4"
-            << "Errore di inserimento dati per la frequenza di centro banda fo. Puoi scrivere "
-               "soltanto numeri razionali con il punto come separatore decimale, anche in forma "
-               "esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
-        QTest::newRow("A bad character")
-            << QStringList{"x", "", "", "", ""} << "Command1"
-            << "Errore di inserimento dati per il guadagno di centro banda A. Puoi scrivere "
-               "soltanto numeri razionali con il punto come separatore decimale, anche in forma "
-               "esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
-        QTest::newRow("C1 bad character")
-            << QStringList{"20", "100", "1000", "1x", ""} << "Command1"
-            << "Errore di inserimento dati per C1. Puoi scrivere soltanto numeri razionali con "
-               "il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , "
-               "1E-5 , 5E3";
-        QTest::newRow("A missing") << QStringList(5, QString()) << "Command1"
-                                   << "Hai dimenticato di scrivere il guadagno di centro banda A in dB";
-        QTest::newRow("R2 negative")
-            << QStringList{"40", "1000", "1000", "1E-8", "1E-8"} << "Command1"
-            << "Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe";
-        QTest::newRow("out of range")
-            << QStringList{"20", "100", "1000", "1E-400", "1E-8"} << "Command1"
-            << "Con questi valori i calcoli escono dai limiti dei numeri rappresentabili. "
-               "Devi cambiare A, B, fo, C1 o C2";
+        QTest::addColumn<QStringList>("lines");
+        const bool at200 = Percent() == "200";
+        for (const MessageRow& row : Messages)
+            QTest::newRow(row.name) << row.entries << row.button
+                                    << (at200 && !row.linesAt200.isEmpty() ? row.linesAt200 : row.lines);
     }
-    void boxReadsWell() {
+    void boxShowsTheWholeMessage() {
         QFETCH(QStringList, entries);
         QFETCH(QString, button);
-        QFETCH(QString, message);
-        const char* boxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
-        for (int i = 0; i < 5; ++i)
-            FindControl<QLineEdit>(form.get(), boxes[i])->setText(entries[i]);
+        QFETCH(QStringList, lines);
+        Type(entries);
 
-        QString caption, text, family, okText;
-        QList<QAbstractButton*> buttons;
-        bool okHasIcon = true;
-        QRect box, screen, label;
-        int boxWidth = 0;
-        QStringList lines;
-        QImage picture;
-        AnswerNextBox<QMessageBox>(this, [&](QMessageBox* messageBox) {
-            caption = messageBox->windowTitle();
-            text = messageBox->text();
-            buttons = messageBox->buttons();
-            okText = messageBox->button(QMessageBox::Ok)->text();
-            okHasIcon = !messageBox->button(QMessageBox::Ok)->icon().isNull();
-            box = messageBox->frameGeometry();
-            boxWidth = messageBox->width();
-            screen = messageBox->screen()->availableGeometry();
-            auto* textLabel = messageBox->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            label = textLabel->geometry();
-            family = QFontInfo(textLabel->font()).family();
-            lines = Lines(text, textLabel->font(), textLabel->contentsRect().width());
-            picture = messageBox->grab().toImage();
+        bool seen = false;
+        QImage picture, screen;
+        AnswerNextBox<QDialog>(this, [&](QDialog* box) {
+            seen = true;
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            picture = FromScreen(box);
+            const QString tag = QTest::currentDataTag();
+            if (Platform() == "xcb" && (tag == "A bad character" || tag == "out of range"))
+                screen = box->screen()->grabWindow(0).toImage();
+            QCOMPARE(box->windowTitle(), QString("Passa Banda"));
+            QVERIFY(box->isModal());
+            QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->role(), QAccessible::AlertMessage);
+            QCOMPARE(accessible->text(QAccessible::Name), QString("Passa Banda"));
+
+            const QList<QAbstractButton*> buttons = box->findChildren<QAbstractButton*>();
+            QCOMPARE(buttons.size(), 1);
+            QCOMPARE(buttons[0]->text(), QString("OK"));
+            QVERIFY(buttons[0]->icon().isNull());
+            const QList<QLabel*> labels = box->findChildren<QLabel*>();
+            QCOMPARE(labels.size(), 1);  // no icon beside the text
+            const QLabel* label = labels[0];
+            QCOMPARE(label->text(), lines.join(' '));
+            QCOMPARE(QFontInfo(label->font()).family(), QString("Liberation Sans"));
+
+            // Even margins: the text as far from the left edge as from the right, the buttons
+            // as far from the bottom as the text from the top.
+            const QRect text = label->geometry();
+            const QRect row = box->findChild<QDialogButtonBox*>()->geometry();
+            const QRect whole = box->rect();
+            QVERIFY2(text.width() <= 480, qPrintable(QStringLiteral("text %1 px wide").arg(text.width())));
+            QVERIFY2(std::abs(text.left() - (whole.right() - text.right())) <= 1,
+                     qPrintable(QStringLiteral("margins %1 and %2")
+                                    .arg(text.left()).arg(whole.right() - text.right())));
+            QVERIFY2(std::abs(text.top() - (whole.bottom() - row.bottom())) <= 1,
+                     qPrintable(QStringLiteral("top %1, bottom %2")
+                                    .arg(text.top()).arg(whole.bottom() - row.bottom())));
+            QVERIFY2(text.bottom() < row.top(), "the text runs into the button row");
+
+            // The box is high enough for every line, and centred over the window.
+            const QFontMetricsF metrics(label->font());
+            QVERIFY2(text.height() >= lines.size() * metrics.lineSpacing() - metrics.leading(),
+                     qPrintable(QStringLiteral("%1 px for %2 lines").arg(text.height()).arg(lines.size())));
+            const QPoint offset = box->frameGeometry().center() - form->frameGeometry().center();
+            QVERIFY2(std::abs(offset.x()) <= 2 && std::abs(offset.y()) <= 2,
+                     qPrintable(QStringLiteral("the box's centre is off the window's by (%1, %2)")
+                                    .arg(offset.x()).arg(offset.y())));
+            QVERIFY2(box->screen()->availableGeometry().contains(box->frameGeometry()),
+                     "the box leaves the screen");
+
+            // On the screen: the lines share the text's height evenly; each line's ink starts at
+            // the text's left edge and ends where that line ends, so each line is there whole;
+            // between the text and the buttons nothing is drawn.
+            const qreal ratio = picture.devicePixelRatio();
+            for (int i = 0; i < lines.size(); ++i) {
+                const int top = text.top() + text.height() * i / int(lines.size());
+                const int bottom = text.top() + text.height() * (i + 1) / int(lines.size());
+                const QRect band(text.left(), top, text.width(), bottom - top);
+                const auto [left, right] = InkColumns(picture, Device(band, ratio));
+                const qreal end = metrics.horizontalAdvance(lines[i]);
+                QVERIFY2(left >= 0 && left <= 2 && std::abs(right - end) <= 2,
+                         qPrintable(QStringLiteral("line %1 \"%2\": ink from %3 to %4, the line ends at %5")
+                                        .arg(i).arg(lines[i]).arg(left).arg(right).arg(end)));
+            }
+            const QRect gap(0, text.bottom() + 1, whole.width(), row.top() - text.bottom() - 1);
+            QCOMPARE(InkColumns(picture, Device(gap, ratio)).first, -1);
         });
-        QTest::mouseClick(FindControl<QPushButton>(form.get(), button.toLatin1().constData()),
-                          Qt::LeftButton);
+        Click(button);
+        QVERIFY(seen);
+        const QString name = QStringLiteral("message-%1-%2-%3").arg(QTest::currentDataTag(), Where(form.get()), Percent());
+        Save(picture, name.simplified().replace(' ', '-') + ".png");
+        if (!screen.isNull())
+            Save(screen, name.simplified().replace(' ', '-') + "-screen.png");
+    }
 
-        QCOMPARE(text, message);
-        QCOMPARE(caption, QString("Passa Banda"));
-        QCOMPARE(buttons.size(), 1);
-        QCOMPARE(okText, QString("OK"));
-        QVERIFY(!okHasIcon);
-        QCOMPARE(family, QString("Liberation Sans"));
-        // The text stands as far from the left edge as from the right.
-        QVERIFY2(std::abs(label.left() - (boxWidth - 1 - label.right())) <= 1,
-                 qPrintable(QStringLiteral("margins %1 and %2")
-                                .arg(label.left()).arg(boxWidth - 1 - label.right())));
-        for (const QString& line : lines) {
-            QVERIFY2(!line.startsWith(','), qPrintable(lines.join(" | ")));
-            QVERIFY2(lines.size() == 1 || line.contains(' '), qPrintable(lines.join(" | ")));
-        }
-        QCOMPARE(lines.join(' '), message);  // wrapped at blanks only, nothing lost
-        const QPoint offset = box.center() - form->frameGeometry().center();
-        QVERIFY2(std::abs(offset.x()) <= 2 && std::abs(offset.y()) <= 2,
-                 qPrintable(QStringLiteral("the box's centre is off the window's by (%1, %2)")
-                                .arg(offset.x()).arg(offset.y())));
-        QVERIFY2(screen.contains(box), "the box leaves the screen");
-        if (QString(QTest::currentDataTag()) == "shortest" ||
-            QString(QTest::currentDataTag()) == "longest")
-            Save(picture, QStringLiteral("message-%1-%2.png").arg(QTest::currentDataTag(), Percent()));
+    // Enter, Escape and the OK button each close the box, and ShowMessage returns.
+    void boxCloses_data() {
+        QTest::addColumn<int>("key");  // 0: a click on OK
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("OK") << 0;
+    }
+    void boxCloses() {
+        QFETCH(int, key);
+        Type({"", "", "", "", ""});
+        bool closed = false;
+        AnswerNextBox<QDialog>(this, [&](QDialog* box) {
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            if (key)
+                QTest::keyClick(box, Qt::Key(key));
+            else
+                QTest::mouseClick(box->findChild<QAbstractButton*>(), Qt::LeftButton);
+            closed = !box->isVisible();
+        });
+        Click("Command1");
+        QVERIFY(closed);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // The coloured buttons' faces are their table colour exactly, inside the style's frame,
+    // and the frame shows the keyboard focus.
+    void colouredFaces_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("Esci") << "Command3" << QColor(224, 224, 224);
+        QTest::newRow("Dimensiona C1 e C2") << "Command4" << QColor(0, 0, 255);
+    }
+    void colouredFaces() {
+        QFETCH(QString, button);
+        QFETCH(QColor, colour);
+        auto* pushButton = FindControl<QPushButton>(form.get(), button.toLatin1().constData());
+        const QRect place = pushButton->geometry();
+        // Strips of the face left and right of the caption, two pixels inside the edge.
+        const QRect left(place.left() + 2, place.top() + 2, 8, place.height() - 4);
+        const QRect right(place.right() - 9, place.top() + 2, 8, place.height() - 4);
+        const QRect top(place.left(), place.top(), place.width(), 1);
+        QImage picture;
+        const auto faceIsFlat = [&] {
+            picture = FromScreen(form.get());
+            const qreal ratio = picture.devicePixelRatio();
+            return OtherPixels(picture, Device(left, ratio), colour) == 0 &&
+                   OtherPixels(picture, Device(right, ratio), colour) == 0;
+        };
+        QTRY_VERIFY2(faceIsFlat(), qPrintable(QStringLiteral("the face at (%1, %2) is %3")
+                                                  .arg(left.x()).arg(left.y() + left.height() / 2)
+                                                  .arg(picture.pixelColor(Device(left, picture.devicePixelRatio()).center()).name())));
+        const QRect edge = Device(top, picture.devicePixelRatio());
+        QCOMPARE(OtherPixels(picture, edge, colour), edge.width() * edge.height());
+        const QImage unfocused = picture.copy(edge);
+        Save(picture.copy(Device(place, picture.devicePixelRatio())),
+             QStringLiteral("button-%1-%2-%3.png").arg(button, Where(form.get()), Percent()));
+
+        for (int tab = 0; tab < 10 && !pushButton->hasFocus(); ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(pushButton->hasFocus());
+        QTRY_VERIFY(faceIsFlat() && picture.copy(edge) != unfocused);
+        Save(picture.copy(Device(place, picture.devicePixelRatio())),
+             QStringLiteral("button-%1-focus-%2-%3.png").arg(button, Where(form.get()), Percent()));
     }
 
     // Qt's own texts are Italian, whatever the locale.
@@ -178,7 +365,7 @@ private slots:
         QCOMPARE(QFontInfo(menu->font()).family(), QString("Liberation Sans"));
         menu->popup(box->mapToGlobal(QPoint(10, 10)));
         QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
-        Save(menu->grab().toImage(), QStringLiteral("menu-%1.png").arg(Percent()));
+        Save(menu->grab().toImage(), QStringLiteral("menu-%1-%2.png").arg(Where(form.get()), Percent()));
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "window/qt/accessibility.h"
 #include "window/qt/application.h"
+#include "window/qt/coloured_button.h"
 #include "window/control_table.h"
 #include "window/form1_commands.h"
 #include "window/qt/picture_images.h"
@@ -104,6 +105,8 @@ QWidget* MakeControl(const window::Control& control, QWidget* parent) {
         auto* button = new QPushButton(caption, parent);
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::StrongFocus);
+        if (control.back != window::Back::Default)
+            PaintFaceFlat(button);  // in the palette's Button colour, set below
         widget = button;
         break;
     }

@@ -5,14 +5,15 @@
 
 #include "window/control_table.h"
 
-#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QIcon>
 #include <QLabel>
-#include <QLayout>
-#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
-#include <QShowEvent>
+#include <QStyle>
 #include <QTextLayout>
 #include <QVBoxLayout>
 
@@ -75,51 +76,78 @@ int TextWidth(const QString& text, const QFont& font, int widest) {
     return best.width;
 }
 
-// Qt's message box, for its role and its translated button, with a plain column in place of
-// its grid: the text over the button row, the same margin on every side.
-class MessageBox : public QMessageBox {
-public:
-    MessageBox(const QString& text, QWidget* parent)
-        : QMessageBox(QMessageBox::NoIcon, QString::fromUtf16(window::Title), text,
-                      QMessageBox::Ok, parent),
-          label_(findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-        auto* buttons = findChild<QDialogButtonBox*>();
-        button(QMessageBox::Ok)->setIcon(QIcon());
-        const QMargins margins = layout()->contentsMargins();
-        const int spacing = layout()->spacing();
-        delete layout();
-        auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(margins);
-        column->setSpacing(spacing);
-        label_->setContentsMargins(0, 0, 0, 0);
-        label_->setWordWrap(true);
-        column->addWidget(label_, 0, Qt::AlignLeft | Qt::AlignTop);
-        column->addWidget(buttons);
-    }
+}  // namespace
 
-protected:
-    // After Qt has sized the box: the label takes the width that reads best and the box
-    // fits it, centred over the window again.
-    void showEvent(QShowEvent* event) override {
-        QMessageBox::showEvent(event);
+// The text over one OK button, the style's layout margin on every side. Its size and place
+// are fixed before it shows, the height from the label's own height for the chosen width, so
+// that the window system gets the whole box at once.
+class MessageDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    MessageDialog(const QString& text, QWidget* parent)
+        : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+        setWindowTitle(QString::fromUtf16(window::Title));
+        setWindowModality(Qt::ApplicationModal);
+
+        auto* label = new QLabel(this);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+        buttons->setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
+        buttons->button(QDialogButtonBox::Ok)->setIcon(QIcon());
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+        auto* column = new QVBoxLayout(this);
+        const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);
+        column->setContentsMargins(margin, margin, margin, margin);
+        column->addWidget(label);
+        column->addWidget(buttons);
+        column->setSizeConstraint(QLayout::SetFixedSize);
+
         const int widest = std::min(480, screen()->availableGeometry().width() * 2 / 3);
-        label_->setWordWrap(true);
-        const int textWidth = TextWidth(text(), label_->font(), widest);
-        label_->setFixedWidth(textWidth);
-        const QMargins margins = layout()->contentsMargins();
-        const int width = std::max(margins.left() + textWidth + margins.right(),
-                                   layout()->totalMinimumSize().width());
-        setFixedSize(width, layout()->totalHeightForWidth(width));
-        adjustPosition(parentWidget());
+        const int width = std::max(TextWidth(text, label->font(), widest),
+                                   buttons->sizeHint().width());
+        label->setFixedSize(width, label->heightForWidth(width));
+        column->activate();
+        if (parent)
+            CentreOver(parent->window());
     }
 
 private:
-    QLabel* label_;
+    // Framed as the window is, the box's frame centred over the window's frame, inside the
+    // screen's free area. Qt's own placement guesses a frame where there is none.
+    void CentreOver(const QWidget* window) {
+        const QRect outer = window->frameGeometry();
+        QRect frame(QPoint(), size() + outer.size() - window->size());
+        frame.moveCenter(outer.center());
+        const QRect area = window->screen()->availableGeometry();
+        frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() - frame.width() + 1)));
+        frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height() + 1)));
+        move(frame.topLeft());
+    }
 };
+
+namespace {
+
+// Screen readers meet the box as an alert, which they read whole when it appears.
+QAccessibleInterface* AlertAccessible(const QString& key, QObject* object) {
+    if (key == QLatin1String(MessageDialog::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    return nullptr;
+}
 
 }  // namespace
 
 void ShowMessage(QWidget* parent, const QString& text) {
-    MessageBox box(text, parent);
+    static const bool installed = (QAccessible::installFactory(AlertAccessible), true);
+    Q_UNUSED(installed);
+    MessageDialog box(text, parent);
     box.exec();
 }
+
+#include "show_message.moc"
