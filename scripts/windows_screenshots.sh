@@ -3,11 +3,12 @@
 # frame, the title and the icon show: with the bitmap "MS Sans Serif" of fonts-wine and with
 # Liberation Sans in its place, each as it starts and after the worked example, which
 # worked_example_driver.exe types and computes with Calcola and Dimensiona C1 e C2. Needs the
-# windows preset built; writes build/windows/screenshots/passabanda-{bitmap,liberation}.png
+# windows preset built (another build of it: PASSABANDA_BUILD=<its folder>); writes
+# <folder>/screenshots/passabanda-{bitmap,liberation}.png
 # and passabanda-{bitmap,liberation}-worked-example.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build/windows
+build=${PASSABANDA_BUILD:-build/windows}  # the windows preset's folder, or another build of it
 windows_path() { echo "Z:$(pwd | tr / '\\')\\${1//\//\\}"; }
 exe=$(windows_path "$build/window/win32/PassaBanda.exe")
 driver=$(windows_path "$build/tests/win32/worked_example_driver.exe")

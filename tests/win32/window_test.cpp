@@ -1,32 +1,36 @@
 // PassaBanda.exe driven from another process, as a user would drive it: the window found by its
 // class and caption, the controls by their IDs (1000 + row of the control table), texts set and
-// read with WM_SETTEXT and WM_GETTEXT, buttons pressed with BM_CLICK, the message box found by
-// its owner. Runs under Wine on Xvfb; PASSABANDA_EXE is the program's path.
+// read with WM_GETTEXT, buttons pressed with BM_CLICK, the message box found by its owner, the
+// captions read back from the screen. Runs under Wine on Xvfb; PASSABANDA_EXE is the program.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
-#include <chrono>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
-#include "window/control_table.h"
-#include "window/win32/fonts.h"
-#include "tests/win32/wine_path.h"
+#include "tests/win32/program.h"
 #include "tests/win32/worked_example.h"
 #include "tests/window/control_places.h"
+#include "window/control_table.h"
 
 namespace {
 
+using wine::ClassOf;
 using wine::Entries;
+using wine::FirstId;
+using wine::Program;
+using wine::Results;
+using wine::TextOf;
+using wine::TimeoutMs;
+using wine::Title;
+using wine::WaitFor;
 using wine::WorkedExample;
-
-constexpr DWORD TimeoutMs = 10000;
-constexpr int FirstId = 1000;
-constexpr wchar_t Title[] = L"Passa Banda";
+using window::Id;
 
 // The window class of each control, in the table's order.
 constexpr std::array<const wchar_t*, 42> Classes = {{
@@ -73,130 +77,6 @@ constexpr std::array<const wchar_t*, 42> Classes = {{
     L"Static",  // Label23
     L"Static",  // Image1
 }};
-
-constexpr std::array<const char*, 5> Results = {"Label9", "Label10", "Label11", "Label12",
-                                                "Label17"};
-
-std::wstring ProgramPath() { return wine::WindowsPath(PASSABANDA_EXE); }
-
-std::wstring ClassOf(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
-
-// A window's text through its own thread, bounded in time.
-std::wstring TextOf(HWND window) {
-    DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, TimeoutMs, &length))
-        return L"<no answer>";
-    std::wstring text(length + 1, L'\0');
-    DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
-                             SMTO_ABORTIFHUNG, TimeoutMs, &copied))
-        return L"<no answer>";
-    text.resize(copied);
-    return text;
-}
-
-template <typename Found>
-auto WaitFor(Found found) -> decltype(found()) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(TimeoutMs);
-    for (;;) {
-        if (auto result = found()) return result;
-        if (std::chrono::steady_clock::now() > end) return {};
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-}
-
-// One running PassaBanda.exe with its main window; ended when the test ends. It inherits this
-// process's environment: under Wine a process takes its locale from LANG at start, and a
-// child's Unix environment is its parent's, whatever the Windows environment says.
-class Program {
-public:
-    Program() {
-        std::wstring commandLine = L"\"" + ProgramPath() + L"\"";
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                            nullptr, &startup, &process_)) {
-            ADD_FAILURE() << "CreateProcessW failed, error " << GetLastError();
-            return;
-        }
-        main_ = WaitFor([this]() -> HWND {
-            HWND found = FindWindowW(L"PassaBandaForm1", Title);
-            DWORD owner = 0;
-            if (found != nullptr) GetWindowThreadProcessId(found, &owner);
-            return owner == process_.dwProcessId && IsWindowVisible(found) ? found : nullptr;
-        });
-        if (main_ == nullptr) ADD_FAILURE() << "the main window did not show";
-    }
-
-    ~Program() {
-        if (process_.hProcess == nullptr) return;
-        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
-            if (main_ != nullptr) PostMessageW(main_, WM_CLOSE, 0, 0);
-            if (WaitForSingleObject(process_.hProcess, TimeoutMs) == WAIT_TIMEOUT)
-                TerminateProcess(process_.hProcess, 1);
-        }
-        CloseHandle(process_.hThread);
-        CloseHandle(process_.hProcess);
-    }
-
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-
-    HWND Main() const { return main_; }
-    HANDLE Process() const { return process_.hProcess; }
-    DWORD Thread() const { return process_.dwThreadId; }
-
-    HWND Control(std::string_view name) const {
-        return GetDlgItem(main_, FirstId + static_cast<int>(wine::RowOf(name)));
-    }
-
-    std::wstring Text(std::string_view name) const { return TextOf(Control(name)); }
-
-    void SetText(std::string_view name, const wchar_t* text) const {
-        DWORD_PTR result = 0;
-        EXPECT_TRUE(SendMessageTimeoutW(Control(name), WM_SETTEXT, 0,
-                                        reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
-                                        TimeoutMs, &result))
-            << name;
-    }
-
-    void SetEntries(const std::array<const wchar_t*, 5>& texts) const {
-        for (size_t i = 0; i < Entries.size(); ++i) SetText(Entries[i], texts[i]);
-    }
-
-    // A press that runs to its end: the button's thread has handled the click on return.
-    void Click(std::string_view name) const {
-        DWORD_PTR result = 0;
-        EXPECT_TRUE(SendMessageTimeoutW(Control(name), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, TimeoutMs,
-                                        &result))
-            << name;
-    }
-
-    // A press whose handler may open a modal box, which would block a sent message.
-    void PostClick(std::string_view name) const {
-        EXPECT_TRUE(PostMessageW(Control(name), BM_CLICK, 0, 0)) << name;
-    }
-
-    std::array<std::wstring, 5> ResultTexts() const {
-        std::array<std::wstring, 5> texts;
-        for (size_t i = 0; i < Results.size(); ++i) texts[i] = Text(Results[i]);
-        return texts;
-    }
-
-    HWND Focus() const {
-        GUITHREADINFO info{};
-        info.cbSize = sizeof info;
-        return GetGUIThreadInfo(Thread(), &info) ? info.hwndFocus : nullptr;
-    }
-
-private:
-    PROCESS_INFORMATION process_{};
-    HWND main_ = nullptr;
-};
 
 class Window : public testing::Test {
 protected:
@@ -253,44 +133,44 @@ TEST_F(Window, FortyTwoControlsByIdWithTheirClassAndRectangle) {
 }
 
 TEST_F(Window, StartsEmptyWithTheFocusInText1) {
-    for (const char* name : Entries) EXPECT_EQ(program_.Text(name), L"") << name;
-    for (const char* name : Results) EXPECT_EQ(program_.Text(name), L"") << name;
-    EXPECT_EQ(program_.Focus(), program_.Control("Text1"));
+    for (const window::ControlId entry : Entries) EXPECT_EQ(program_.Text(entry), L"") << entry->name;
+    for (const window::ControlId result : Results) EXPECT_EQ(program_.Text(result), L"") << result->name;
+    EXPECT_EQ(program_.Focus(), program_.Control(Id("Text1")));
 }
 
 TEST_F(Window, TabRingForwardAndBack) {
-    const std::array<const char*, 10> ring = {"Text1",    "Text3",    "Text4",    "Text5",
-                                              "Command1", "Command2", "Command3", "Command4",
-                                              "Text2",    "Text1"};
+    const std::array<window::ControlId, 10> ring = {
+        Id("Text1"),    Id("Text3"),    Id("Text4"),    Id("Text5"),  Id("Command1"),
+        Id("Command2"), Id("Command3"), Id("Command4"), Id("Text2"), Id("Text1")};
     for (size_t i = 1; i < ring.size(); ++i) {
-        SCOPED_TRACE(ring[i - 1]);
+        SCOPED_TRACE(ring[i - 1]->name);
         EXPECT_EQ(GetNextDlgTabItem(program_.Main(), program_.Control(ring[i - 1]), FALSE),
                   program_.Control(ring[i]))
-            << "Tab should reach " << ring[i];
+            << "Tab should reach " << ring[i]->name;
         EXPECT_EQ(GetNextDlgTabItem(program_.Main(), program_.Control(ring[i]), TRUE),
                   program_.Control(ring[i - 1]))
-            << "Shift+Tab from " << ring[i];
+            << "Shift+Tab from " << ring[i]->name;
     }
 }
 
 TEST_F(Window, AzzeraClearsTheEntriesAndTheResistorsOnly) {
     program_.SetEntries(WorkedExample);
-    program_.Click("Command1");
-    program_.Click("Command4");
-    ASSERT_NE(program_.Text("Label9"), L"");
-    ASSERT_EQ(program_.Text("Label12"), L"100E-10");
+    program_.Click(Id("Command1"));
+    program_.Click(Id("Command4"));
+    ASSERT_NE(program_.Text(Id("Label9")), L"");
+    ASSERT_EQ(program_.Text(Id("Label12")), L"100E-10");
 
-    program_.Click("Command2");
-    for (const char* name : Entries) EXPECT_EQ(program_.Text(name), L"") << name;
-    for (const char* name : {"Label9", "Label10", "Label11"})
-        EXPECT_EQ(program_.Text(name), L"") << name;
-    EXPECT_EQ(program_.Text("Label12"), L"100E-10");
-    EXPECT_EQ(program_.Text("Label17"), L"120E-10");
+    program_.Click(Id("Command2"));
+    for (const window::ControlId entry : Entries) EXPECT_EQ(program_.Text(entry), L"") << entry->name;
+    for (const window::ControlId result : {Id("Label9"), Id("Label10"), Id("Label11")})
+        EXPECT_EQ(program_.Text(result), L"") << result->name;
+    EXPECT_EQ(program_.Text(Id("Label12")), L"100E-10");
+    EXPECT_EQ(program_.Text(Id("Label17")), L"120E-10");
 }
 
 TEST_F(Window, EsciEndsTheProgram) {
     program_.SetEntries(WorkedExample);
-    program_.PostClick("Command3");
+    program_.PostClick(Id("Command3"));
     ASSERT_EQ(WaitForSingleObject(program_.Process(), TimeoutMs), WAIT_OBJECT_0);
     DWORD code = 1;
     ASSERT_TRUE(GetExitCodeProcess(program_.Process(), &code));
@@ -302,18 +182,18 @@ TEST_F(Window, EsciEndsTheProgram) {
 struct MessageCase {
     const char* name;
     std::array<const wchar_t*, 5> entries;
-    const char* button;
+    window::ControlId button;
     const wchar_t* text;
 };
 
 const MessageCase MessageCases[] = {
-    {"EmptyA", {L"", L"100", L"1000", L"1E-8", L"1E-8"}, "Command1",
+    {"EmptyA", {L"", L"100", L"1000", L"1E-8", L"1E-8"}, Id("Command1"),
      L"Hai dimenticato di scrivere il guadagno di centro banda A in dB"},
-    {"ZeroB", {L"20", L"0", L"1000", L"1E-8", L"1E-8"}, "Command1",
+    {"ZeroB", {L"20", L"0", L"1000", L"1E-8", L"1E-8"}, Id("Command1"),
      L"La larghezza di banda B non può essere 0!"},
-    {"NegativeR2", {L"40", L"1000", L"1000", L"1E-8", L"1E-8"}, "Command1",
+    {"NegativeR2", {L"40", L"1000", L"1000", L"1E-8", L"1E-8"}, Id("Command1"),
      L"Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe"},
-    {"EmptyFo", {L"20", L"100", L"", L"1E-8", L"1E-8"}, "Command4",
+    {"EmptyFo", {L"20", L"100", L"", L"1E-8", L"1E-8"}, Id("Command4"),
      L"Hai dimenticato di scrivere la frequenza di centro banda fo"},
 };
 
@@ -358,8 +238,8 @@ std::vector<HWND> ButtonsOf(HWND box) {
 TEST_P(Message, OneBoxOverTheWindowAndTheResultsKept) {
     const MessageCase& c = GetParam();
     program_.SetEntries(WorkedExample);
-    program_.Click("Command1");
-    program_.Click("Command4");
+    program_.Click(Id("Command1"));
+    program_.Click(Id("Command4"));
     const auto before = program_.ResultTexts();
     ASSERT_NE(before[0], L"");
     ASSERT_EQ(before[3], L"100E-10");
@@ -389,73 +269,175 @@ TEST_P(Message, OneBoxOverTheWindowAndTheResultsKept) {
 
     EXPECT_EQ(program_.ResultTexts(), before);
     for (size_t i = 0; i < Entries.size(); ++i)
-        EXPECT_EQ(program_.Text(Entries[i]), c.entries[i]) << Entries[i];
+        EXPECT_EQ(program_.Text(Entries[i]), c.entries[i]) << Entries[i]->name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, Message, testing::ValuesIn(MessageCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// How a label lays out a text in the font the program gives it: the face that drew it, the
-// text's width on one line, and the lines that the static control breaks it into at the
-// label's client width.
-struct Laid {
-    std::wstring face;
-    int width;
-    int lines;
-};
-
-Laid LayOut(const window::Control& control, UINT dpi, const std::wstring& text, int clientWidth) {
-    const HDC dc = CreateCompatibleDC(nullptr);
-    const LOGFONTW spec = window::FontOf(control, dpi);
-    const HFONT font = CreateFontIndirectW(&spec);
-    const HGDIOBJ former = SelectObject(dc, font);
-    wchar_t face[LF_FACESIZE] = {};
-    GetTextFaceW(dc, LF_FACESIZE, face);
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    RECT lines{0, 0, clientWidth, 0};
-    DrawTextW(dc, text.c_str(), -1, &lines, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
-    SelectObject(dc, former);
-    DeleteObject(font);
-    DeleteDC(dc);
-    return {face, static_cast<int>(extent.cx), static_cast<int>(lines.bottom / metrics.tmHeight)};
-}
-
-// The face Wine draws "MS Sans Serif" in: the bitmap font of fonts-wine, or Liberation Sans in
-// the prefix without it (wine-run.sh).
-std::wstring SansSerifFace() {
+// The face Wine draws each caption in: with the bitmap fonts of fonts-wine "MS Sans Serif"
+// itself; without them (wine-run.sh's second prefix) Liberation Sans, apart from the bold
+// captions under 14 pixels, whose bold Liberation Sans does not show, in DejaVu Sans
+// Condensed; the omega labels, which no prefix has Arial for, likewise.
+std::wstring ExpectedFace(const window::Control& control, int pixels) {
     wchar_t fonts[16] = {};
     GetEnvironmentVariableW(L"PASSABANDA_WINE_FONTS", fonts, 16);
-    return std::wstring_view(fonts) == L"liberation" ? L"Liberation Sans" : L"MS Sans Serif";
+    const bool bitmap = std::wstring_view(fonts) != L"liberation";
+    const bool smallBold = control.font.bold && pixels < 14;
+    if (bitmap && control.font.face == window::Face::SansSerif) return L"MS Sans Serif";
+    return smallBold ? L"DejaVu Sans Condensed" : L"Liberation Sans";
 }
 
-void ExpectOneLine(const Program& program, const window::Control& control) {
-    SCOPED_TRACE(control.name);
-    RECT client{};
-    ASSERT_TRUE(GetClientRect(program.Control(control.name), &client));
-    const std::wstring text = program.Text(control.name);
-    const Laid laid = LayOut(control, GetDpiForWindow(program.Main()), text, client.right);
-    if (control.font.face != window::Face::Symbol) {
-        EXPECT_EQ(laid.face, SansSerifFace());
+// A font as the test makes it: the table's points at the dpi, rounded to whole pixels as the
+// form did (8.25 pt at 96 dpi: 11), and the face the prefix should show.
+struct TestFont {
+    HDC dc;
+    HFONT font;
+    HGDIOBJ former;
+    std::wstring face;
+    TEXTMETRICW metrics{};
+
+    TestFont(const window::Control& control, int dpi, int weight) {
+        const int pixels = static_cast<int>(control.font.points * dpi / 72 + 0.5);
+        LOGFONTW spec{};
+        spec.lfHeight = -pixels;
+        spec.lfWeight = weight;
+        spec.lfCharSet = DEFAULT_CHARSET;
+        const std::wstring expected = ExpectedFace(control, pixels);
+        expected.copy(spec.lfFaceName, LF_FACESIZE - 1);
+        dc = CreateCompatibleDC(nullptr);
+        font = CreateFontIndirectW(&spec);
+        former = SelectObject(dc, font);
+        wchar_t got[LF_FACESIZE] = {};
+        GetTextFaceW(dc, LF_FACESIZE, got);
+        face = got;
+        GetTextMetricsW(dc, &metrics);
+        EXPECT_EQ(face, expected) << "this prefix has no " << std::string(expected.begin(), expected.end());
     }
-    EXPECT_LE(laid.width, client.right) << "needs " << laid.width << " pixels";
-    EXPECT_EQ(laid.lines, 1);
+    ~TestFont() {
+        SelectObject(dc, former);
+        DeleteObject(font);
+        DeleteDC(dc);
+    }
+    TestFont(const TestFont&) = delete;
+    TestFont& operator=(const TestFont&) = delete;
+
+    int Width(const std::wstring& text) const {
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        return extent.cx;
+    }
+};
+
+// Where a control's client area lies in a shot of its window.
+POINT ClientOffset(HWND control) {
+    RECT window{};
+    GetWindowRect(control, &window);
+    POINT origin{0, 0};
+    ClientToScreen(control, &origin);
+    return {origin.x - window.left, origin.y - window.top};
+}
+
+// A caption on the first line of its label: its width in the test's font fits the label, and
+// the screen shows dark pixels of it in the first line and none below.
+void ExpectOneLine(const Program& program, window::ControlId id) {
+    const window::Control& control = *id;
+    SCOPED_TRACE(control.name);
+    const HWND label = program.Control(id);
+    RECT client{};
+    ASSERT_TRUE(GetClientRect(label, &client));
+    const std::wstring text = program.Text(id);
+    const TestFont font(control, static_cast<int>(GetDpiForWindow(program.Main())), control.font.bold ? FW_BOLD : FW_NORMAL);
+    EXPECT_LE(font.Width(text), client.right) << "needs " << font.Width(text) << " pixels";
+
+    const wine::Shot shot = wine::ShotOf(label);
+    const POINT offset = ClientOffset(label);
+    const int firstLine = std::min<int>(font.metrics.tmHeight, client.bottom);
+    int above = 0, below = 0;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x)
+            if (shot.At(offset.x + x, offset.y + y).Dark()) ++(y < firstLine ? above : below);
+    EXPECT_GT(above, 0) << "no caption on the screen";
+    EXPECT_EQ(below, 0) << "dark pixels below the first line, " << firstLine << " pixels high";
 }
 
 // Every label's caption on one line of its label, and the worked example's results too. CTest
 // runs this in both prefixes.
 TEST_F(Window, CaptionsStayOnOneLine) {
-    for (const window::Control& control : window::ControlTable)
+    for (std::size_t row = 0; row < window::ControlTable.size(); ++row) {
+        const window::Control& control = window::ControlTable[row];
         if (control.kind == window::Kind::Label && control.caption[0] != u'\0')
-            ExpectOneLine(program_, control);
+            ExpectOneLine(program_, window::ControlId::AtRow(row));
+    }
     program_.SetEntries(WorkedExample);
-    program_.Click("Command1");
-    program_.Click("Command4");
-    for (const char* name : Results) {
-        ASSERT_NE(program_.Text(name), L"") << name;
-        ExpectOneLine(program_, window::ControlTable[wine::RowOf(name)]);
+    program_.Click(Id("Command1"));
+    program_.Click(Id("Command4"));
+    for (const window::ControlId result : Results) {
+        ASSERT_NE(program_.Text(result), L"") << result->name;
+        ExpectOneLine(program_, result);
+    }
+}
+
+// How dark a caption is on its back colour: the sum over the pixels of how far each falls
+// below the back colour's brightness.
+long long Ink(const wine::Shot& shot, RECT area, int back) {
+    long long ink = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) {
+            const wine::Rgb pixel = shot.At(x, y);
+            ink += std::max(0, back - (pixel.red + pixel.green + pixel.blue) / 3);
+        }
+    return ink;
+}
+
+// The same caption drawn by the test in the regular weight of the face, at the same size.
+long long RegularInk(const window::Control& control, int dpi, const std::wstring& text, SIZE size, wine::Rgb back) {
+    const TestFont font(control, dpi, FW_NORMAL);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = -size.cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(font.dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ former = SelectObject(font.dc, bitmap);
+    const HBRUSH brush = CreateSolidBrush(RGB(back.red, back.green, back.blue));
+    RECT area{0, 0, size.cx, size.cy};
+    FillRect(font.dc, &area, brush);
+    SetBkMode(font.dc, TRANSPARENT);
+    DrawTextW(font.dc, text.c_str(), -1, &area, DT_CENTER | DT_NOPREFIX | DT_SINGLELINE);
+    GdiFlush();
+    wine::Shot shot;
+    shot.width = size.cx;
+    shot.height = size.cy;
+    shot.bgrx.assign(static_cast<const std::uint32_t*>(bits), static_cast<const std::uint32_t*>(bits) + size.cx * size.cy);
+    SelectObject(font.dc, former);
+    DeleteObject(bitmap);
+    DeleteObject(brush);
+    return Ink(shot, area, (back.red + back.green + back.blue) / 3);
+}
+
+// Every bold caption looks bold: an eighth darker than the same text in the regular weight
+// (Liberation Sans at 11 pixels is a sixteenth, at 16 pixels a sixth).
+// CTest runs this in both prefixes.
+TEST_F(Window, BoldCaptionsLookBold) {
+    const int dpi = static_cast<int>(GetDpiForWindow(program_.Main()));
+    for (std::size_t row = 0; row < window::ControlTable.size(); ++row) {
+        const window::Control& control = window::ControlTable[row];
+        if (control.kind != window::Kind::Label || control.caption[0] == u'\0' || !control.font.bold) continue;
+        SCOPED_TRACE(control.name);
+        const HWND label = program_.Control(window::ControlId::AtRow(row));
+        RECT client{};
+        ASSERT_TRUE(GetClientRect(label, &client));
+        const POINT offset = ClientOffset(label);
+        const window::Rgb colour = window::Colour(control.back);
+        const wine::Rgb back{colour.red, colour.green, colour.blue};
+        const wine::Shot shot = wine::ShotOf(label);
+        const RECT area{offset.x, offset.y, offset.x + client.right, offset.y + client.bottom};
+        const long long bold = Ink(shot, area, (back.red + back.green + back.blue) / 3);
+        const long long regular = RegularInk(control, dpi, program_.Text(window::ControlId::AtRow(row)), {client.right, client.bottom}, back);
+        EXPECT_GT(bold * 8, regular * 9) << "bold " << bold << ", regular " << regular;
     }
 }
 
@@ -481,17 +463,17 @@ TEST_F(Window, WorkedExampleThenSuggestion) {
     ASSERT_EQ(GetEnvironmentVariableW(L"LC_ALL", nullptr, 0), 0u) << "LC_ALL overrides LANG";
 
     program_.SetEntries(WorkedExample);
-    program_.Click("Command1");
-    EXPECT_EQ(program_.Text("Label9"), settings->resistors[0]);
-    EXPECT_EQ(program_.Text("Label10"), settings->resistors[1]);
-    EXPECT_EQ(program_.Text("Label11"), settings->resistors[2]);
+    program_.Click(Id("Command1"));
+    EXPECT_EQ(program_.Text(Id("Label9")), settings->resistors[0]);
+    EXPECT_EQ(program_.Text(Id("Label10")), settings->resistors[1]);
+    EXPECT_EQ(program_.Text(Id("Label11")), settings->resistors[2]);
 
-    program_.Click("Command4");
-    EXPECT_EQ(program_.Text("Label12"), L"100E-10");
-    EXPECT_EQ(program_.Text("Label17"), L"120E-10");
-    EXPECT_EQ(program_.Text("Label9"), settings->resistors[0]);
+    program_.Click(Id("Command4"));
+    EXPECT_EQ(program_.Text(Id("Label12")), L"100E-10");
+    EXPECT_EQ(program_.Text(Id("Label17")), L"120E-10");
+    EXPECT_EQ(program_.Text(Id("Label9")), settings->resistors[0]);
     for (size_t i = 0; i < Entries.size(); ++i)
-        EXPECT_EQ(program_.Text(Entries[i]), WorkedExample[i]) << Entries[i];
+        EXPECT_EQ(program_.Text(Entries[i]), WorkedExample[i]) << Entries[i]->name;
 }
 
 }  // namespace

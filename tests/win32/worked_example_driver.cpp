@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <string_view>
 
 #include "tests/win32/worked_example.h"
 #include "window/control_table.h"
@@ -14,8 +13,8 @@ namespace {
 
 constexpr UINT TimeoutMs = 10000;
 
-bool Send(HWND form, std::string_view name, UINT message, const wchar_t* text) {
-    const HWND control = GetDlgItem(form, window::FirstControlId + static_cast<int>(wine::RowOf(name)));
+bool Send(HWND form, window::ControlId id, UINT message, const wchar_t* text) {
+    const HWND control = GetDlgItem(form, window::FirstControlId + static_cast<int>(id.Row()));
     DWORD_PTR result = 0;
     return control != nullptr &&
            SendMessageTimeoutW(control, message, 0, reinterpret_cast<LPARAM>(text),
@@ -37,8 +36,8 @@ int main() {
     bool answered = true;
     for (std::size_t i = 0; i < wine::Entries.size(); ++i)
         answered = answered && Send(form, wine::Entries[i], WM_SETTEXT, wine::WorkedExample[i]);
-    answered = answered && Send(form, "Command1", BM_CLICK, nullptr) &&
-               Send(form, "Command4", BM_CLICK, nullptr);
+    answered = answered && Send(form, window::Id("Command1"), BM_CLICK, nullptr) &&
+               Send(form, window::Id("Command4"), BM_CLICK, nullptr);
     if (!answered) std::fputs("worked_example_driver: the window did not answer\n", stderr);
     return answered ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // Form1 in Win32: builds the controls from window::ControlTable at the window's dpi, paints
 // the labels' colours, the two coloured buttons and the schematic, and hands each press to
-// the window's commands, applying what they answer: new texts, one message, or the end.
+// the window's commands, applying what they answer: new texts, one message, or the end. A
+// screen reader hears each written text and, after a press that wrote results, an alert.
 #include "window/win32/form1.h"
 
 #include <array>
@@ -15,6 +16,7 @@
 #include "resources/pictures/schematic.h"
 #include "window/control_table.h"
 #include "window/form1_commands.h"
+#include "window/win32/accessibility.h"
 #include "window/win32/fonts.h"
 #include "window/win32/wide_text.h"
 
@@ -59,6 +61,7 @@ struct Form1State {
     resources::GreyImage schematic;  // drawn at its first paint, for schematicDpi
     UINT schematicDpi = 0;
     std::vector<std::uint32_t> schematicPixels;  // BGRX, top row first
+    std::wstring announcement;  // the alert's text after the last press that wrote results
 };
 
 Form1State* StateOf(HWND form) {
@@ -99,7 +102,7 @@ char16_t DecimalSeparator() {
 }
 
 // Hands the entry texts to the command of `button` and applies its answer.
-void Press(const Form1State& state, ControlId button) {
+void Press(Form1State& state, ControlId button) {
     std::array<std::wstring, EntryBoxes.size()> texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = TextOf(ChildOf(state, EntryBoxes[i]));
     const EntryTexts entries{DesignText(texts[0]), DesignText(texts[1]), DesignText(texts[2]),
@@ -110,15 +113,23 @@ void Press(const Form1State& state, ControlId button) {
     } else if (std::holds_alternative<EndProgram>(answer)) {
         DestroyWindow(state.form);  // as the close box does
     } else {
-        for (const Write& write : std::get<Writes>(answer).writes)
-            SetWindowTextW(ChildOf(state, write.control), WideString(write.text).c_str());
+        const Writes& writes = std::get<Writes>(answer);
+        for (const Write& write : writes.writes) {
+            const HWND control = ChildOf(state, write.control);
+            SetWindowTextW(control, WideString(write.text).c_str());
+            NotifyTextChanged(control, write.control->kind);
+        }
+        if (const std::u16string spoken = Announcement(writes); !spoken.empty()) {
+            state.announcement = WideString(spoken);
+            RaiseAlert(state.form);
+        }
     }
 }
 
-void Command1_Click(const Form1State& state) { Press(state, Id("Command1")); }
-void Command2_Click(const Form1State& state) { Press(state, Id("Command2")); }
-void Command3_Click(const Form1State& state) { Press(state, Id("Command3")); }
-void Command4_Click(const Form1State& state) { Press(state, Id("Command4")); }
+void Command1_Click(Form1State& state) { Press(state, Id("Command1")); }
+void Command2_Click(Form1State& state) { Press(state, Id("Command2")); }
+void Command3_Click(Form1State& state) { Press(state, Id("Command3")); }
+void Command4_Click(Form1State& state) { Press(state, Id("Command4")); }
 
 // A control's place in the form's client area at dpi, each of the table's numbers scaled.
 struct Place {
@@ -177,6 +188,22 @@ Styles StylesOf(const Control& control) {
             control.border == Border::Single ? DWORD{WS_EX_STATICEDGE} : DWORD{0}};
 }
 
+// Screen readers name a control by AccessibleTexts; the caption label of an entry box or a
+// result goes just before it in z-order, whence the system's own objects take a box's name.
+// Only labels move, so the tab stops keep their order.
+void DescribeControls(const Form1State& state) {
+    for (const AccessibleText& row : AccessibleTexts) {
+        const HWND control = ChildOf(state, row.control);
+        GiveAccessibleTexts(control, row);
+        if (!row.label) continue;
+        const HWND label = ChildOf(state, *row.label);
+        const HWND above = GetWindow(control, GW_HWNDPREV);
+        if (above != label)
+            SetWindowPos(label, above ? above : HWND_TOP, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+    }
+}
+
 // Each control made at its place with its font, so that none is moved or redrawn before the
 // window shows.
 bool CreateControls(Form1State& state, HINSTANCE instance) {
@@ -192,6 +219,7 @@ bool CreateControls(Form1State& state, HINSTANCE instance) {
         if (control.kind == Kind::EntryBox) SendMessageW(state.controls[row], EM_SETLIMITTEXT, 0, 0);
         SetFontOf(state, row);
     }
+    DescribeControls(state);
     return true;
 }
 
@@ -213,28 +241,54 @@ LRESULT OnCtlColorStatic(Form1State& state, HDC dc, HWND label) {
     return reinterpret_cast<LRESULT>(BrushOf(state, back));
 }
 
+// Pixels of the 96-dpi look at the window's dpi: the 2-pixel edges, the focus inset.
+int Scaled(int pixels, UINT dpi) { return static_cast<int>(pixels * dpi / 96); }
+
+// The 3-D edge of a button (raised) or of a sunken frame, `width` pixels wide, drawn inside
+// `rect`, which then holds what lies within: the outer half of the rings light above and left
+// and dark below and right, the inner half a step softer.
+void DrawEdgeIn(HDC dc, RECT& rect, int width, bool sunken) {
+    for (int ring = 0; ring < width; ++ring) {
+        const bool outer = ring < (width + 1) / 2;
+        const int light = outer ? (sunken ? COLOR_3DSHADOW : COLOR_3DHILIGHT)
+                                : (sunken ? COLOR_3DDKSHADOW : COLOR_3DLIGHT);
+        const int dark = outer ? (sunken ? COLOR_3DHILIGHT : COLOR_3DDKSHADOW)
+                               : (sunken ? COLOR_3DLIGHT : COLOR_3DSHADOW);
+        const RECT bottom{rect.left, rect.bottom - 1, rect.right, rect.bottom};
+        const RECT right{rect.right - 1, rect.top, rect.right, rect.bottom};
+        const RECT top{rect.left, rect.top, rect.right - 1, rect.top + 1};
+        const RECT left{rect.left, rect.top, rect.left + 1, rect.bottom - 1};
+        FillRect(dc, &bottom, GetSysColorBrush(dark));
+        FillRect(dc, &right, GetSysColorBrush(dark));
+        FillRect(dc, &top, GetSysColorBrush(light));
+        FillRect(dc, &left, GetSysColorBrush(light));
+        InflateRect(&rect, -1, -1);
+    }
+}
+
 void DrawButton(Form1State& state, const DRAWITEMSTRUCT& item, const Control& control) {
     RECT face = item.rcItem;
     const bool pressed = item.itemState & ODS_SELECTED;
     FillRect(item.hDC, &face, BrushOf(state, control.back));
-    DrawEdge(item.hDC, &face, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_ADJUST);
-    if (pressed) OffsetRect(&face, 1, 1);
+    DrawEdgeIn(item.hDC, face, Scaled(2, state.dpi), pressed);
+    if (pressed) OffsetRect(&face, Scaled(1, state.dpi), Scaled(1, state.dpi));
     SetBkMode(item.hDC, TRANSPARENT);
     SetTextColor(item.hDC, GetSysColor(COLOR_BTNTEXT));
     DrawTextW(item.hDC, WideText(control.caption), -1, &face,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if (item.itemState & ODS_FOCUS) {
         RECT focus = item.rcItem;
-        InflateRect(&focus, -3, -3);  // inside the 2-pixel edge, as standard buttons draw it
+        const int inset = Scaled(3, state.dpi);  // inside the edge, as standard buttons draw it
+        InflateRect(&focus, -inset, -inset);
         DrawFocusRect(item.hDC, &focus);
     }
 }
 
-// The schematic at the top-left inside a sunken frame two pixels wide, drawn for the window's
-// dpi: above 96 its lines keep one whole width and stay black on white.
+// The schematic at the top-left inside a sunken frame two pixels wide at 96 dpi, both drawn
+// for the window's dpi: above 96 its lines keep one whole width and stay black on white.
 void DrawSchematic(Form1State& state, const DRAWITEMSTRUCT& item) {
     RECT frame = item.rcItem;
-    DrawEdge(item.hDC, &frame, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+    DrawEdgeIn(item.hDC, frame, Scaled(2, state.dpi), true);
     auto& picture = state.schematic;
     if (picture.pixels.empty() || state.schematicDpi != state.dpi) {
         picture = resources::SchematicPicture(state.dpi / 96.0);
@@ -316,6 +370,10 @@ LRESULT CALLBACK Form1Procedure(HWND form, UINT message, WPARAM wParam, LPARAM l
     case WM_SETFOCUS:
         if (state->lastFocus && IsChild(form, state->lastFocus)) SetFocus(state->lastFocus);
         return 0;
+    case WM_GETOBJECT:
+        if (const LRESULT alert = AlertObject(form, wParam, lParam, state->announcement))
+            return alert;
+        break;
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
@@ -341,12 +399,23 @@ bool RegisterForm1Class(HINSTANCE instance) {
     return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
-// The window's outer rectangle for the client area of the table at dpi.
+// The window's outer rectangle for the client area of the table at dpi, where the table puts
+// it when the whole window fits the free area of the monitor there, else moved left and up
+// just enough.
 RECT OuterRect(UINT dpi, DWORD style) {
-    RECT rect{Scale(FormRect.left, dpi), Scale(FormRect.top, dpi),
-              Scale(FormRect.left + FormRect.width, dpi), Scale(FormRect.top + FormRect.height, dpi)};
+    const PixelRect client = Pixels(FormRect, static_cast<int>(dpi));
+    RECT rect{client.left, client.top, client.left + client.width, client.top + client.height};
     AdjustWindowRectExForDpi(&rect, style, FALSE, 0, dpi);
-    return rect;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromPoint({client.left, client.top}, MONITOR_DEFAULTTONEAREST),
+                         &monitor))
+        return rect;
+    const RECT& work = monitor.rcWork;
+    const PixelRect placed =
+        OnScreen({rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top},
+                 {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    return {placed.left, placed.top, placed.left + placed.width, placed.top + placed.height};
 }
 
 }  // namespace
