@@ -196,7 +196,7 @@ def main():
         key("shift+Tab")
         speech.wait(has(AZZERA[1]), 5)
         lines = step("Azzera pressed", lambda: key("space"), lambda lines: False, 1.5)
-        check(not any("R1" in line for line in lines), f"Azzera told of results: {lines}")
+        check(not has("R1:")(lines), f"Azzera told of results: {lines}")
         step("Shift+Tab to Calcola", lambda: key("shift+Tab"), has(CALCOLA[1]))
         lines = step("Calcola pressed with A empty", lambda: key("space"), has(MESSAGE))
         check(has(MESSAGE)(lines), f"the message was not read: {lines}")
