@@ -122,11 +122,10 @@ def wait_for_bus(seconds):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         reply = subprocess.run(
-            ["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus",
-             "--object-path", "/org/freedesktop/DBus", "--method",
-             "org.freedesktop.DBus.NameHasOwner", "org.a11y.Bus"],
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
             capture_output=True, text=True)
-        if "true" in reply.stdout:
+        if "boolean true" in reply.stdout:
             return True
         time.sleep(0.05)
     return False
