@@ -37,7 +37,8 @@ QString Percent() {
 QString Platform() { return QGuiApplication::platformName(); }
 
 QString Where(const QWidget* window) {
-    return window->frameGeometry() == window->geometry() ? Platform() : Platform() + "-framed";
+    const bool framed = Platform() == "xcb" && window->frameGeometry() != window->geometry();
+    return framed ? Platform() + "-framed" : Platform();
 }
 
 void Save(const QImage& image, const QString& name) {
@@ -113,9 +114,11 @@ const MessageRow Messages[] = {
      {"Errore di inserimento dati per il guadagno di centro banda A. Puoi", Hint[0], Hint[1]}, {}},
     {"B missing", {"20", "", "", "", ""}, "Command1",
      {"Hai dimenticato di scrivere la larghezza di banda B!!"}, {}},
-    {"B zero", {"20", "0", "", "", ""}, "Command1", {"La larghezza di banda B non può essere 0!"}, {}},
+    {"B zero", {"20", "0", "", "", ""}, "Command1",
+     {"La larghezza di banda B non può essere 0!"}, {}},
     {"B bad character", {"20", "x", "", "", ""}, "Command1",
-     {"Errore di inserimento dati per la larghezza di banda B. Puoi scrivere soltanto numeri razionali",
+     {"Errore di inserimento dati per la larghezza di banda B. Puoi scrivere soltanto numeri "
+      "razionali",
       LongHint},
      {"Errore di inserimento dati per la larghezza di banda B. Puoi", Hint[0], Hint[1]}},
     {"fo missing", {"20", "100", "", "", ""}, "Command1",
@@ -151,7 +154,8 @@ const MessageRow Messages[] = {
     {"Dimensiona: fo zero", {"", "", "0", "", ""}, "Command4",
      {"La frequenza di centro banda non può essere 0!"}, {}},
     {"Dimensiona: fo bad character", {"", "", "x", "", ""}, "Command4",
-     {"Errore di inserimento dati per la frequenza di centro banda fo. Puoi", Hint[0], Hint[1]}, {}},
+     {"Errore di inserimento dati per la frequenza di centro banda fo. Puoi", Hint[0], Hint[1]},
+     {}},
 };
 
 }  // namespace
@@ -199,8 +203,9 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         const bool at200 = Percent() == "200";
         for (const MessageRow& row : Messages)
-            QTest::newRow(row.name) << row.entries << row.button
-                                    << (at200 && !row.linesAt200.isEmpty() ? row.linesAt200 : row.lines);
+            QTest::newRow(row.name)
+                << row.entries << row.button
+                << (at200 && !row.linesAt200.isEmpty() ? row.linesAt200 : row.lines);
     }
     void boxShowsTheWholeMessage() {
         QFETCH(QStringList, entries);
@@ -240,7 +245,8 @@ private slots:
             const QRect text = label->geometry();
             const QRect row = box->findChild<QDialogButtonBox*>()->geometry();
             const QRect whole = box->rect();
-            QVERIFY2(text.width() <= 480, qPrintable(QStringLiteral("text %1 px wide").arg(text.width())));
+            QVERIFY2(text.width() <= 480,
+                     qPrintable(QStringLiteral("text %1 px wide").arg(text.width())));
             QVERIFY2(std::abs(text.left() - (whole.right() - text.right())) <= 1,
                      qPrintable(QStringLiteral("margins %1 and %2")
                                     .arg(text.left()).arg(whole.right() - text.right())));
@@ -252,7 +258,8 @@ private slots:
             // The box is high enough for every line, and centred over the window.
             const QFontMetricsF metrics(label->font());
             QVERIFY2(text.height() >= lines.size() * metrics.lineSpacing() - metrics.leading(),
-                     qPrintable(QStringLiteral("%1 px for %2 lines").arg(text.height()).arg(lines.size())));
+                     qPrintable(QStringLiteral("%1 px for %2 lines")
+                                    .arg(text.height()).arg(lines.size())));
             const QPoint offset = box->frameGeometry().center() - form->frameGeometry().center();
             QVERIFY2(std::abs(offset.x()) <= 2 && std::abs(offset.y()) <= 2,
                      qPrintable(QStringLiteral("the box's centre is off the window's by (%1, %2)")
@@ -271,7 +278,8 @@ private slots:
                 const auto [left, right] = InkColumns(picture, Device(band, ratio));
                 const qreal end = metrics.horizontalAdvance(lines[i]);
                 QVERIFY2(left >= 0 && left <= 2 && std::abs(right - end) <= 2,
-                         qPrintable(QStringLiteral("line %1 \"%2\": ink from %3 to %4, the line ends at %5")
+                         qPrintable(QStringLiteral("line %1 \"%2\": ink from %3 to %4, the line "
+                                                   "ends at %5")
                                         .arg(i).arg(lines[i]).arg(left).arg(right).arg(end)));
             }
             const QRect gap(0, text.bottom() + 1, whole.width(), row.top() - text.bottom() - 1);
@@ -279,10 +287,12 @@ private slots:
         });
         Click(button);
         QVERIFY(seen);
-        const QString name = QStringLiteral("message-%1-%2-%3").arg(QTest::currentDataTag(), Where(form.get()), Percent());
-        Save(picture, name.simplified().replace(' ', '-') + ".png");
+        const QString name = QStringLiteral("message-%1-%2-%3")
+                                 .arg(QTest::currentDataTag(), Where(form.get()), Percent())
+                                 .replace(' ', '-');
+        Save(picture, name + ".png");
         if (!screen.isNull())
-            Save(screen, name.simplified().replace(' ', '-') + "-screen.png");
+            Save(screen, name + "-screen.png");
     }
 
     // Enter, Escape and the OK button each close the box, and ShowMessage returns.
@@ -334,21 +344,24 @@ private slots:
             return OtherPixels(picture, Device(left, ratio), colour) == 0 &&
                    OtherPixels(picture, Device(right, ratio), colour) == 0;
         };
-        QTRY_VERIFY2(faceIsFlat(), qPrintable(QStringLiteral("the face at (%1, %2) is %3")
-                                                  .arg(left.x()).arg(left.y() + left.height() / 2)
-                                                  .arg(picture.pixelColor(Device(left, picture.devicePixelRatio()).center()).name())));
-        const QRect edge = Device(top, picture.devicePixelRatio());
+        const auto at = [&](const QRect& rect) { return Device(rect, picture.devicePixelRatio()); };
+        QTRY_VERIFY2(faceIsFlat(),
+                     qPrintable(QStringLiteral("the face's left strip is %1 at its centre")
+                                    .arg(picture.pixelColor(at(left).center()).name())));
+        // The style's frame: the top edge is drawn, not face.
+        const QRect edge = at(top);
         QCOMPARE(OtherPixels(picture, edge, colour), edge.width() * edge.height());
         const QImage unfocused = picture.copy(edge);
-        Save(picture.copy(Device(place, picture.devicePixelRatio())),
-             QStringLiteral("button-%1-%2-%3.png").arg(button, Where(form.get()), Percent()));
+        const QString name =
+            QStringLiteral("button-%1-%2-%3").arg(button, Where(form.get()), Percent());
+        Save(picture.copy(at(place)), name + ".png");
 
+        // Tabbed to, the button shows its focus in the frame; the face stays flat.
         for (int tab = 0; tab < 10 && !pushButton->hasFocus(); ++tab)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(pushButton->hasFocus());
         QTRY_VERIFY(faceIsFlat() && picture.copy(edge) != unfocused);
-        Save(picture.copy(Device(place, picture.devicePixelRatio())),
-             QStringLiteral("button-%1-focus-%2-%3.png").arg(button, Where(form.get()), Percent()));
+        Save(picture.copy(at(place)), name + "-focus.png");
     }
 
     // Qt's own texts are Italian, whatever the locale.
@@ -365,7 +378,8 @@ private slots:
         QCOMPARE(QFontInfo(menu->font()).family(), QString("Liberation Sans"));
         menu->popup(box->mapToGlobal(QPoint(10, 10)));
         QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
-        Save(menu->grab().toImage(), QStringLiteral("menu-%1-%2.png").arg(Where(form.get()), Percent()));
+        Save(menu->grab().toImage(),
+             QStringLiteral("menu-%1-%2.png").arg(Where(form.get()), Percent()));
     }
 };
 

@@ -98,7 +98,8 @@ public:
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-        buttons->setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
+        buttons->setCenterButtons(
+            style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
         buttons->button(QDialogButtonBox::Ok)->setIcon(QIcon());
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
@@ -126,8 +127,10 @@ private:
         QRect frame(QPoint(), size() + outer.size() - window->size());
         frame.moveCenter(outer.center());
         const QRect area = window->screen()->availableGeometry();
-        frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() - frame.width() + 1)));
-        frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height() + 1)));
+        const QPoint last = area.topLeft() + QPoint(area.width() - frame.width(),
+                                                    area.height() - frame.height());
+        frame.moveLeft(std::max(area.left(), std::min(frame.left(), last.x())));
+        frame.moveTop(std::max(area.top(), std::min(frame.top(), last.y())));
         move(frame.topLeft());
     }
 };
