@@ -333,9 +333,12 @@ private slots:
         QFETCH(QColor, colour);
         auto* pushButton = FindControl<QPushButton>(form.get(), button.toLatin1().constData());
         const QRect place = pushButton->geometry();
-        // Strips of the face left and right of the caption, two pixels inside the edge.
-        const QRect left(place.left() + 2, place.top() + 2, 8, place.height() - 4);
-        const QRect right(place.right() - 9, place.top() + 2, 8, place.height() - 4);
+        // Strips of the face left and right of the caption, inside the edge and the focus
+        // rectangle.
+        const QRect left(place.left() + 5, place.top() + 5, 6, place.height() - 10);
+        const QRect right(place.right() - 10, place.top() + 5, 6, place.height() - 10);
+        // Where the focus rectangle runs, just inside the frame, down the left side.
+        const QRect ring(place.left() + 2, place.top() + 5, 3, place.height() - 10);
         const QRect top(place.left(), place.top(), place.width(), 1);
         QImage picture;
         const auto faceIsFlat = [&] {
@@ -352,15 +355,18 @@ private slots:
         const QRect edge = at(top);
         QCOMPARE(OtherPixels(picture, edge, colour), edge.width() * edge.height());
         const QImage unfocused = picture.copy(edge);
+        QCOMPARE(OtherPixels(picture, at(ring), colour), 0);
         const QString name =
             QStringLiteral("button-%1-%2-%3").arg(button, Where(form.get()), Percent());
         Save(picture.copy(at(place)), name + ".png");
 
-        // Tabbed to, the button shows its focus in the frame; the face stays flat.
+        // Tabbed to, the button shows its focus in the frame and a dotted rectangle on the
+        // face, which shows on any colour; the rest of the face stays flat.
         for (int tab = 0; tab < 10 && !pushButton->hasFocus(); ++tab)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(pushButton->hasFocus());
         QTRY_VERIFY(faceIsFlat() && picture.copy(edge) != unfocused);
+        QVERIFY(OtherPixels(picture, at(ring), colour) > 0);
         Save(picture.copy(at(place)), name + "-focus.png");
     }
 
