@@ -1,7 +1,7 @@
 // Form1's controls for screen readers: a control asked for its client object (WM_GETOBJECT)
 // gives the standard object of its class wrapped in Accessible, which answers the name and
 // description of the control's row in window::AccessibleTexts, a result's value, and passes
-// every other question on. COM starts only when a reader first asks.
+// every other question on. COM, oleacc and oleaut32 are loaded only when a reader first asks.
 #include "window/win32/accessibility.h"
 
 #include <objbase.h>
@@ -17,11 +17,41 @@ namespace {
 constexpr wchar_t RowProperty[] = L"PassaBanda.AccessibleText";
 constexpr wchar_t ProcedureProperty[] = L"PassaBanda.Procedure";
 
+// What the window needs of COM, found on the first question, on the window's thread.
+struct Com {
+    decltype(&CreateStdAccessibleObject) createStandard = nullptr;
+    decltype(&LresultFromObject) lresultFromObject = nullptr;
+    decltype(&SysAllocStringLen) allocString = nullptr;
+    bool started = false;
+
+    Com() {
+        const HMODULE ole32 = LoadLibraryW(L"ole32.dll");
+        const HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
+        const HMODULE oleaut32 = LoadLibraryW(L"oleaut32.dll");
+        if (!ole32 || !oleacc || !oleaut32) return;
+        const auto initialize = reinterpret_cast<decltype(&CoInitializeEx)>(
+            reinterpret_cast<void*>(GetProcAddress(ole32, "CoInitializeEx")));
+        createStandard = reinterpret_cast<decltype(createStandard)>(
+            reinterpret_cast<void*>(GetProcAddress(oleacc, "CreateStdAccessibleObject")));
+        lresultFromObject = reinterpret_cast<decltype(lresultFromObject)>(
+            reinterpret_cast<void*>(GetProcAddress(oleacc, "LresultFromObject")));
+        allocString = reinterpret_cast<decltype(allocString)>(
+            reinterpret_cast<void*>(GetProcAddress(oleaut32, "SysAllocStringLen")));
+        started = initialize && createStandard && lresultFromObject && allocString &&
+                  SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
+    }
+};
+
+const Com& TheCom() {
+    static const Com com;
+    return com;
+}
+
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
 HRESULT Answer(std::wstring_view text, BSTR* out) {
     if (!out) return E_POINTER;
-    *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    *out = TheCom().allocString(text.data(), static_cast<UINT>(text.size()));
     return *out ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -165,23 +195,18 @@ private:
     std::wstring alert_;
 };
 
-// COM on the window's thread, started by the first reader that asks.
-bool ComStarted() {
-    static const bool started = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    return started;
-}
-
 // The standard client object of `window` wrapped with `make`, handed over as WM_GETOBJECT's
 // answer; 0 when none can be made, so that the system answers itself.
 template <typename Make>
 LRESULT Serve(HWND window, WPARAM wParam, Make make) {
-    if (!ComStarted()) return 0;
+    const Com& com = TheCom();
+    if (!com.started) return 0;
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
-                                         reinterpret_cast<void**>(&standard))))
+    if (FAILED(com.createStandard(window, OBJID_CLIENT, IID_IAccessible,
+                                  reinterpret_cast<void**>(&standard))))
         return 0;
     Accessible* object = make(standard);
-    const LRESULT answer = LresultFromObject(IID_IAccessible, wParam, object);
+    const LRESULT answer = com.lresultFromObject(IID_IAccessible, wParam, object);
     object->Release();
     return answer > 0 ? answer : 0;
 }
