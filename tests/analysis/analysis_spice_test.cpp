@@ -251,13 +251,16 @@ bool PartsOf(const Design& d, Parts& parts) {
     return true;
 }
 
+// The designs of the grid that can be built: those for which Calcola gives a positive R2.
 std::vector<Design> Grid() {
     std::vector<Design> grid;
+    Parts parts;
     for (const double A : {0.0, 6.0, 20.0, 40.0})
         for (const double Q : {0.5, 0.8, 2.0, 10.0, 50.0})
             for (const double fo : {1.0, 1e3, 1e5})
                 for (const double ratio : {1.0, 1.2})
-                    grid.push_back({A, Q, fo, ratio});
+                    if (const Design d{A, Q, fo, ratio}; PartsOf(d, parts))
+                        grid.push_back(d);
     return grid;
 }
 
@@ -281,8 +284,7 @@ class SpiceGrid : public testing::TestWithParam<std::tuple<Design, Model>> {};
 TEST_P(SpiceGrid, MeasuresTheLibrarysResponseAndCurve) {
     const auto [d, model] = GetParam();
     Parts parts;
-    if (!PartsOf(d, parts))
-        GTEST_SKIP() << "R2 would be negative";
+    ASSERT_TRUE(PartsOf(d, parts));
     const OpAmp op = OpAmpOf(model, parts);
     const analysis::Response r = analysis::ResponseOf(parts, op);
     const std::string netlist = analysis::Netlist(parts, {op});
