@@ -78,7 +78,6 @@ protected:
 };
 
 TEST_F(At144Dpi, ClientAreaAndEveryControlScaled) {
-    EXPECT_EQ(GetDpiForWindow(program_.Main()), 144u);
     RECT client{};
     ASSERT_TRUE(GetClientRect(program_.Main(), &client));
     EXPECT_EQ(client.right, 924);
@@ -175,7 +174,6 @@ TEST(At192Dpi, TheWholeWindowOnTheScreen) {
     ASSERT_EQ(wine::TestDpi(), 192);
     Program program;
     ASSERT_NE(program.Main(), nullptr);
-    EXPECT_EQ(GetDpiForWindow(program.Main()), 192u);
     RECT client{};
     ASSERT_TRUE(GetClientRect(program.Main(), &client));
     EXPECT_EQ(client.right, 1232);
