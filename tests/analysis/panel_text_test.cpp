@@ -1,0 +1,96 @@
+// The panel's tables for the worked example, cell by cell, in E24 and E12; the summaries; the
+// reading of the panel's own inputs.
+#include "analysis/panel_text.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using analysis::TextTable;
+using Rows = std::vector<std::vector<std::u16string>>;
+
+analysis::Panel Worked(const analysis::Request& request) {
+    return std::get<analysis::Panel>(analysis::Analyse(request));
+}
+
+const analysis::Request worked{u"20", u"100", u"1000", u"1E-8", u"1E-8"};
+
+TEST(PanelTexts, TheWorkedExampleInE24) {
+    const analysis::PanelText t = analysis::PanelTexts(Worked(worked), worked, u',');
+    EXPECT_EQ(t.parts.caption, u"Valori normalizzati (E24)");
+    EXPECT_EQ(t.parts.rows, (Rows{
+        {u"R1", u"15,9 k\u03a9", u"16 k\u03a9", u"+0,53 %"},
+        {u"R2", u"837,7 \u03a9", u"820 \u03a9", u"\u22122,11 %"},
+        {u"R3", u"318,3 k\u03a9", u"330 k\u03a9", u"+3,67 %"},
+        {u"C1", u"10 nF", u"10 nF", u"0,00 %"},
+        {u"C2", u"10 nF", u"10 nF", u"0,00 %"},
+    }));
+    EXPECT_EQ(t.performance.rows, (Rows{
+        {u"fo", u"1,00 kHz", u"992 Hz", u"\u22120,80 %"},
+        {u"B", u"100 Hz", u"96,5 Hz", u"\u22123,54 %"},
+        {u"Q", u"10,0", u"10,3", u"+2,84 %"},
+        {u"A", u"20,0 dB", u"20,3 dB", u"+3,12 %"},
+    }));
+    EXPECT_EQ(t.opAmp.rows, (Rows{
+        {u"GBW per fo, B e A entro l\u20191 %", u"1,66 MHz"},
+        {u"GBW per fo, B e A entro il 5 %", u"362 kHz"},
+        {u"Guadagno di rumore a fo", u"213 (46,5 dB)"},
+        {u"Slew rate per 1 V di picco a fo", u"0,00623 V/\u00b5s"},
+    }));
+    EXPECT_EQ(t.tolerances.caption, u"Tolleranze: resistori 1 %, condensatori 5 %");
+    EXPECT_EQ(t.tolerances.rows, (Rows{
+        {u"fo", u"992 Hz", u"da 935 Hz a 1,05 kHz", u"da 954 Hz a 1,03 kHz"},
+        {u"B", u"96,5 Hz", u"da 91,0 Hz a 103 Hz", u"da 92,7 Hz a 100 Hz"},
+        {u"A", u"20,3 dB", u"da 19,6 dB a 20,9 dB", u"da 19,9 dB a 20,6 dB"},
+    }));
+    EXPECT_EQ(t.sensitivities.head,
+              (std::vector<std::u16string>{u"Grandezza", u"R1", u"R2", u"R3", u"C1", u"C2"}));
+    EXPECT_EQ(t.sensitivities.rows, (Rows{
+        {u"fo", u"\u22120,024", u"\u22120,476", u"\u22120,500", u"\u22120,500", u"\u22120,500"},
+        {u"Q", u"\u22120,024", u"\u22120,476", u"+0,500", u"0,000", u"0,000"},
+        {u"A", u"\u22121,000", u"0,000", u"+1,000", u"\u22120,500", u"+0,500"},
+    }));
+    EXPECT_EQ(t.idealSummary,
+              u"guadagno massimo 20,0 dB a 1,00 kHz; banda a \u22123 dB da 951 Hz a 1,05 kHz");
+    EXPECT_EQ(t.seriesSummary,
+              u"guadagno massimo 20,3 dB a 992 Hz; banda a \u22123 dB da 945 Hz a 1,04 kHz");
+}
+
+TEST(PanelTexts, FollowTheSeriesTolerancesAmplitudeAndSeparator) {
+    analysis::Request request = worked;
+    request.series = analysis::Series::E12;
+    request.tolerances = {0.005, 0.1};
+    request.amplitude = 2.5;
+    const analysis::PanelText t = analysis::PanelTexts(Worked(request), request, u'.');
+    EXPECT_EQ(t.parts.caption, u"Valori normalizzati (E12)");
+    EXPECT_EQ(t.parts.head[2], u"Valore della serie E12");
+    // E12 has 15 and 18 but no 16: R1 goes down to 15 kΩ.
+    EXPECT_EQ(t.parts.rows[0], (std::vector<std::u16string>{u"R1", u"15.9 k\u03a9", u"15 k\u03a9",
+                                                            u"\u22125.75 %"}));
+    EXPECT_EQ(t.tolerances.caption, u"Tolleranze: resistori 0.5 %, condensatori 10 %");
+    EXPECT_EQ(t.opAmp.rows[3][0], u"Slew rate per 2.5 V di picco a fo");
+}
+
+TEST(ReadPanelNumber, DigitsWithOnePointOrTheSeparator) {
+    const struct {
+        const char16_t* text;
+        std::optional<double> value;
+    } cases[] = {
+        {u"1", 1},      {u"0,5", 0.5},   {u"0.5", 0.5},       {u"5.", 5},
+        {u",25", 0.25}, {u"100", 100},   {u"", std::nullopt}, {u",", std::nullopt},
+        {u"-1", std::nullopt},  {u"1e3", std::nullopt}, {u" 1", std::nullopt},
+        {u"1,5,", std::nullopt}, {u"1.5,2", std::nullopt}, {u"\uff11", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(analysis::ReadPanelNumber(c.text, u','), c.value)
+            << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text));
+    // With the point as the user's separator the comma is no separator.
+    EXPECT_EQ(analysis::ReadPanelNumber(u"0,5", u'.'), std::nullopt);
+}
+
+}  // namespace
