@@ -1,8 +1,8 @@
 // The four buttons on the page, through the module: results, every message in its dialog,
 // labels untouched by a message, Azzera and Esci.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { fill, launch, openPage, screenshot, serveSite, texts } from './site.mjs';
+import { test } from 'node:test';
+import { fill, screenshot, siteInBrowser, texts } from './site.mjs';
 
 const results = ['Label9', 'Label10', 'Label11', 'Label12', 'Label17'];
 const entries = ['Text1', 'Text2', 'Text3', 'Text4', 'Text5'];
@@ -31,19 +31,10 @@ const messages = [
   ['Command4', '', '', '１', '', '', `Errore di inserimento dati per la frequenza di centro banda fo.${example}`],
 ];
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  site?.stop();
-});
+const site = siteInBrowser();
 
 test('the worked example: Calcola, then Dimensiona C1 e C2 from fo', async () => {
-  const { page, problems } = await openPage(browser, site.url);
+  const { page, problems } = await site.open();
   await fill(page, worked);
   await page.getByRole('button', { name: 'Calcola' }).click();
   assert.deepEqual(await texts(page, results), ['159.15E+02', '837.66E+00', '318.31E+03', '', '']);
@@ -58,7 +49,7 @@ test('the worked example: Calcola, then Dimensiona C1 e C2 from fo', async () =>
 });
 
 test('every message in its dialog, whole, with the labels as they were', async () => {
-  const { page, problems } = await openPage(browser, site.url);
+  const { page, problems } = await site.open();
   await fill(page, worked);
   await page.click('#Command1');
   await page.click('#Command4');
@@ -94,7 +85,7 @@ test('every message in its dialog, whole, with the labels as they were', async (
 });
 
 test('nothing behind the dialog takes input; Enter and Escape close it', async () => {
-  const { page } = await openPage(browser, site.url);
+  const { page } = await site.open();
   for (const key of ['Enter', 'Escape']) {
     await page.focus('#Command1');
     await page.keyboard.press('Space');
@@ -114,7 +105,7 @@ test('nothing behind the dialog takes input; Enter and Escape close it', async (
 });
 
 test('Azzera clears the entries and R1 … R3, and keeps the suggestion', async () => {
-  const { page } = await openPage(browser, site.url);
+  const { page } = await site.open();
   await fill(page, worked);
   await page.click('#Command1');
   await page.click('#Command4');
@@ -126,7 +117,7 @@ test('Azzera clears the entries and R1 … R3, and keeps the suggestion', async 
 });
 
 test('Esci ends the program: one line and a link that opens it again', async () => {
-  const { page, problems } = await openPage(browser, site.url);
+  const { page, problems } = await site.open();
   await fill(page, worked);
   await page.click('#Command3');
   await page.getByRole('link', { name: 'Riapri Passa Banda' }).waitFor();

@@ -1,25 +1,16 @@
 // The keyboard as in the window: the tab ring of the table both ways, Enter and Escape start
 // nothing, a focused button presses with Space and with Enter.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { fill, launch, openPage, serveSite, texts } from './site.mjs';
+import { test } from 'node:test';
+import { fill, siteInBrowser, texts } from './site.mjs';
 
 const ring = ['Text1', 'Text3', 'Text4', 'Text5', 'Command1', 'Command2', 'Command3', 'Command4', 'Text2', 'Text1'];
 const focused = (page) => page.evaluate(() => document.activeElement.id);
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  site?.stop();
-});
+const site = siteInBrowser();
 
 test('Tab goes round the ring in the table order, Shift+Tab back', async () => {
-  const { page } = await openPage(browser, site.url);
+  const { page } = await site.open();
   const forward = [await focused(page)];
   for (let i = 1; i < ring.length; ++i) {
     await page.keyboard.press('Tab');
@@ -35,7 +26,7 @@ test('Tab goes round the ring in the table order, Shift+Tab back', async () => {
 });
 
 test('Enter and Escape in an entry box start no command and change no text', async () => {
-  const { page } = await openPage(browser, site.url);
+  const { page } = await site.open();
   await fill(page, { Text1: '20', Text2: '100', Text3: '1000', Text4: '1E-8', Text5: '1E-8' });
   for (const box of ['Text1', 'Text3', 'Text2']) {
     await page.focus(`#${box}`);
@@ -48,7 +39,7 @@ test('Enter and Escape in an entry box start no command and change no text', asy
 });
 
 test('entry boxes hold any text as typed, unlimited, unchecked while typing', async () => {
-  const { page } = await openPage(browser, site.url);
+  const { page } = await site.open();
   const typed = ' 1,5 é\t+E ';
   await page.focus('#Text4');
   await page.keyboard.type(typed.replace('\t', ''));
@@ -63,7 +54,7 @@ test('entry boxes hold any text as typed, unlimited, unchecked while typing', as
 });
 
 test('a focused button presses with Space and with Enter', async () => {
-  const { page } = await openPage(browser, site.url);
+  const { page } = await site.open();
   await fill(page, { Text3: '1000' });
   await page.focus('#Command4');
   await page.keyboard.press('Space');

@@ -3,25 +3,16 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
-import { after, before, test } from 'node:test';
-import { fill, launch, openPage, ready, serveSite, texts } from './site.mjs';
+import { test } from 'node:test';
+import { fill, ready, siteInBrowser, texts } from './site.mjs';
 
 const worked = { Text1: '20', Text2: '100', Text3: '1000', Text4: '1E-8', Text5: '1E-8' };
 const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  site?.stop();
-});
+const site = siteInBrowser();
 
 test('the manifest: Passa Banda, Italian, standalone, the three icons', async () => {
-  const { page } = await openPage(browser, site.url);
+  const { page } = await site.open();
   const manifest = await page.evaluate(async () => {
     const href = document.querySelector('link[rel=manifest]').href;
     const m = await (await fetch(href)).json();
@@ -38,7 +29,7 @@ test('the manifest: Passa Banda, Italian, standalone, the three icons', async ()
 });
 
 test('offline after one visit: the reload and the worked example still work', async () => {
-  const { context, page, problems } = await openPage(browser, site.url);
+  const { context, page, problems } = await site.open();
   const cache = await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     return caches.keys();
@@ -55,7 +46,7 @@ test('offline after one visit: the reload and the worked example still work', as
 });
 
 test('the CSP header and its meta form; nothing stored, nothing from elsewhere', async () => {
-  const { context, page, problems } = await openPage(browser, site.url);
+  const { context, page, problems } = await site.open();
   const response = await page.request.get(site.url);
   const header = response.headers()['content-security-policy'];
   for (const directive of ["script-src 'self' 'wasm-unsafe-eval'", "object-src 'none'", "base-uri 'none'",
@@ -73,7 +64,7 @@ test('the CSP header and its meta form; nothing stored, nothing from elsewhere',
 });
 
 test('axe-core finds nothing but the table\'s own black on blue', async () => {
-  const { page } = await openPage(browser, site.url);
+  const { page } = await site.open();
   await fill(page, worked);
   await page.click('#Command1');
   await page.evaluate(axeSource);

@@ -1,24 +1,15 @@
 // The page under other settings: an Italian browser's comma, zoom 150 % and 200 %, and a
 // phone 360 pixels wide, where the whole window is scaled down to the width.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { fill, launch, openPage, pixels, screenshot, serveSite, texts } from './site.mjs';
+import { test } from 'node:test';
+import { fill, pixels, screenshot, siteInBrowser, texts } from './site.mjs';
 
 const worked = { Text1: '20', Text2: '100', Text3: '1000', Text4: '1E-8', Text5: '1E-8' };
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  site?.stop();
-});
+const site = siteInBrowser();
 
 test('under it-IT the results carry the comma; the entries still take the point', async () => {
-  const { page } = await openPage(browser, site.url, { locale: 'it-IT' });
+  const { page } = await site.open({ locale: 'it-IT' });
   assert.equal(await page.evaluate(() => navigator.language), 'it-IT');
   await fill(page, worked);
   await page.click('#Command1');
@@ -29,7 +20,7 @@ test('under it-IT the results carry the comma; the entries still take the point'
 
 for (const scale of [1.5, 2]) {
   test(`at ${scale * 100} % the schematic is drawn for the device pixels, one to one`, async () => {
-    const { page } = await openPage(browser, site.url, { deviceScaleFactor: scale });
+    const { page } = await site.open({ deviceScaleFactor: scale });
     const canvas = await page.evaluate(() => {
       const c = document.querySelector('#Image1 canvas');
       const r = c.getBoundingClientRect();
@@ -45,7 +36,7 @@ for (const scale of [1.5, 2]) {
     const x = Math.round((10 + 300) * scale);
     const y0 = Math.round((154 + 9) * scale);
     const stroke = Math.max(1, Math.round(scale));
-    const column = await pixels(browser, png, Array.from({ length: stroke + 2 }, (_, i) => [x, y0 - 1 + i]));
+    const column = await pixels(site.browser, png, Array.from({ length: stroke + 2 }, (_, i) => [x, y0 - 1 + i]));
     const blackRows = column.filter((p) => p[0] === 0).length;
     assert.equal(blackRows, stroke, `${JSON.stringify(column)}: the wire ${stroke} device pixels thick`);
     assert.ok(column.every((p) => p[0] === 0 || p[0] === 255), 'no grey: crisp');
@@ -56,7 +47,7 @@ for (const scale of [1.5, 2]) {
 }
 
 test('on a phone 360 wide the window is scaled to the width and stays usable', async () => {
-  const { page, problems } = await openPage(browser, site.url, {
+  const { page, problems } = await site.open({
     viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2,
   });
   const box = await page.evaluate(() => {

@@ -1,8 +1,8 @@
 // The page is the window: each of the 42 controls at its table rectangle in CSS pixels, named
 // by the control, in its colours and fonts; the schematic crisp on its canvas.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { css, launch, openPage, pixels, screenshot, serveSite } from './site.mjs';
+import { test } from 'node:test';
+import { css, pixels, screenshot, siteInBrowser } from './site.mjs';
 
 // Left, top, width, height in CSS pixels: the table's layout units / 15.
 const boxes = [
@@ -65,19 +65,10 @@ const colours = [
   ['Image1', 415, 183, white],
 ];
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  site?.stop();
-});
+const site = siteInBrowser();
 
 test('the 42 controls at their rectangles, each with its control name as id', async () => {
-  const { page, problems } = await openPage(browser, site.url);
+  const { page, problems } = await site.open();
   const shown = await page.evaluate((names) =>
     names.map((name) => {
       const r = document.getElementById(name)?.getBoundingClientRect();
@@ -98,7 +89,7 @@ test('the 42 controls at their rectangles, each with its control name as id', as
 });
 
 test('the page is Italian, called Passa Banda, with its icon', async () => {
-  const { page } = await openPage(browser, site.url);
+  const { page } = await site.open();
   assert.equal(await page.title(), 'Passa Banda');
   assert.equal(await page.getAttribute('html', 'lang'), 'it');
   const icon = await page.evaluate(async () => {
@@ -110,7 +101,7 @@ test('the page is Italian, called Passa Banda, with its icon', async () => {
 });
 
 test('colours from the screenshot, the form colour all round', async () => {
-  const { page } = await openPage(browser, site.url);
+  const { page } = await site.open();
   const png = await screenshot(page, 'page-100');
   const points = [];
   for (const [name, dx, dy] of colours) {
@@ -118,12 +109,12 @@ test('colours from the screenshot, the form colour all round', async () => {
     points.push([Math.floor(r.x + dx), Math.floor(r.y + dy)]);
   }
   points.push([612, 400], [630, 410]);
-  const shown = await pixels(browser, png, points);
+  const shown = await pixels(site.browser, png, points);
   assert.deepEqual(shown, [...colours.map((c) => c[3]), form, form], JSON.stringify(shown));
 });
 
 test('text is black, in Liberation Sans at the table sizes, the omega a real omega', async () => {
-  const { page } = await openPage(browser, site.url);
+  const { page } = await site.open();
   const fonts = await page.evaluate(async () => {
     await document.fonts.ready;
     const style = (name) => {
@@ -148,7 +139,7 @@ test('text is black, in Liberation Sans at the table sizes, the omega a real ome
 });
 
 test('labels keep their caption on one line, clipped, never grown', async () => {
-  const { page } = await openPage(browser, site.url);
+  const { page } = await site.open();
   const lines = await page.evaluate(() =>
     [...document.querySelectorAll('#Form1 > .label')].filter((e) => e.textContent)
       .map((e) => {
@@ -164,7 +155,7 @@ test('labels keep their caption on one line, clipped, never grown', async () => 
 });
 
 test('the schematic: 419 × 187 device pixels inside a two-pixel frame, black on white', async () => {
-  const { page } = await openPage(browser, site.url);
+  const { page } = await site.open();
   const canvas = await page.evaluate(() => {
     const c = document.querySelector('#Image1 canvas');
     const r = c.getBoundingClientRect();

@@ -3,6 +3,7 @@
 import { spawn } from 'node:child_process';
 import { mkdir } from 'node:fs/promises';
 import { createInterface } from 'node:readline';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
@@ -24,6 +25,29 @@ export async function serveSite() {
 
 export async function launch() {
   return chromium.launch({ executablePath: process.env.PASSABANDA_CHROMIUM || '/usr/bin/chromium' });
+}
+
+/**
+ * For one test file: the site served and the browser launched before its tests, both stopped
+ * after them. `open(contextOptions)` is openPage on the two.
+ */
+export function siteInBrowser() {
+  const site = {
+    browser: undefined,
+    url: undefined,
+    open: (contextOptions) => openPage(site.browser, site.url, contextOptions),
+  };
+  let server;
+  before(async () => {
+    server = await serveSite();
+    site.url = server.url;
+    site.browser = await launch();
+  });
+  after(async () => {
+    await site.browser?.close();
+    server?.stop();
+  });
+  return site;
 }
 
 /**
