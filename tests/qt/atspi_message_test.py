@@ -5,21 +5,14 @@ texts are written, the button pressed, and the box that comes up must be an aler
 away.
 Runs inside a private D-Bus session and X server (on_xvfb.sh with dbus-run-session).
 Usage: atspi_message_test.py PROGRAM"""
-import os
-import signal
 import subprocess
 import sys
-import time
-import warnings
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, Gio, GLib  # noqa: E402
+from atspi_support import (Atspi, check, children, failures, launch_accessibility_bus, press,
+                           program_environment, program_window, pump, stop, stop_at_time_limit,
+                           text_of, windows)
 
 program = sys.argv[1]
-# get_action_name, deprecated, is the one that is not translated.
-warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 ENTRY_NAMES = ["A, guadagno a fo, in dB", "B, larghezza di banda a -3 dB, in Hz",
                "fo, frequenza di centro banda, in Hz", "C1, condensatore C1, in F",
@@ -33,39 +26,6 @@ CASES = [
     (["", "", "0", "", ""], "Dimensiona C1 e C2", "La frequenza di centro banda non può essere 0!"),
 ]
 
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what)
-
-
-def pump(done, seconds):
-    """Dispatches bus messages until done() holds or the time is up."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while True:
-        while context.pending():
-            context.iteration(False)
-        if done() or time.monotonic() > deadline:
-            return done()
-        time.sleep(0.02)
-
-
-def wait_for_name(bus, name, seconds):
-    def owned():
-        reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                              "org.freedesktop.DBus", "NameHasOwner",
-                              GLib.Variant("(s)", (name,)), None, 0, 1000, None)
-        return reply.unpack()[0]
-    return pump(owned, seconds)
-
-
-def children(node):
-    return [node.get_child_at_index(i) for i in range(node.get_child_count())]
-
 
 def descendants(node):
     for child in children(node):
@@ -75,48 +35,17 @@ def descendants(node):
 
 def label_text(node):
     """What a screen reader reads of a label: its text, or its name where it has no text."""
-    if "Text" not in node.get_interfaces():
-        return node.get_name()
-    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
-
-
-def press(node):
-    names = [Atspi.Action.get_action_name(node, i) for i in range(Atspi.Action.get_n_actions(node))]
-    Atspi.Action.do_action(node, names.index("Press"))
-
-
-def application(pid):
-    for child in children(Atspi.get_desktop(0)):
-        if child is not None and child.get_process_id() == pid:
-            return child
-    return None
-
-
-def windows(app):
-    app.clear_cache()
-    return [w for w in children(app) if w is not None]
+    text = text_of(node)
+    return node.get_name() if text is None else text
 
 
 def main():
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped at the time limit"))
-    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-    app = None
+    stop_at_time_limit()
+    app = launcher = None
     try:
-        if not wait_for_name(session, "org.a11y.Bus", 10):
-            sys.exit("no accessibility bus")
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-        app = subprocess.Popen([program], env=env)
-        found = []
-
-        def frame():
-            node = application(app.pid)
-            frames = [w for w in windows(node) if w.get_name() == "Passa Banda"] if node else []
-            found[:] = [node, frames[0]] if frames else []
-            return bool(found)
-        if not pump(frame, 15):
-            sys.exit("the program's window never reached the accessibility bus")
-        node, window = found
+        launcher = launch_accessibility_bus()
+        app = subprocess.Popen([program], env=program_environment())
+        node, window = program_window(app.pid)
         by_name = {c.get_name(): c for c in children(window)}
 
         for entries, button, message in CASES:
@@ -151,13 +80,7 @@ def main():
             check(pump(lambda: not any(w.get_role() == Atspi.Role.ALERT for w in windows(node)), 10),
                   f"{button}: the alert stays after OK")
     finally:
-        for process in (app, launcher):
-            if process is not None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+        stop(app, launcher)
     if failures:
         sys.exit("the message box was not read as expected")
     print("every message box read as an alert, whole")

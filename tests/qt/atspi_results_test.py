@@ -5,21 +5,14 @@ Calcola, Dimensiona C1 e C2 and Azzera pressed, each result's name, description,
 caption label and the events that told of it, and the one notification of each press's
 results. Runs inside a private D-Bus session and X server
 (atspi_results_test.sh). Usage: atspi_results_test.py PROGRAM DECIMAL_SEPARATOR"""
-import os
-import signal
 import subprocess
 import sys
-import time
-import warnings
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, Gio, GLib  # noqa: E402
+from atspi_support import (Atspi, check, children, failures, launch_accessibility_bus, press,
+                           program_environment, program_window, pump, stop, stop_at_time_limit,
+                           text_of)
 
 program, point = sys.argv[1], sys.argv[2]
-# get_action_name, deprecated, is the one that is not translated.
-warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 # Accessible name, caption label, text typed.
 ENTRIES = [
@@ -44,42 +37,7 @@ TOLD_BY_DIMENSIONA = "C1 suggerito: 100E-10 farad, C2 suggerito: 120E-10 farad"
 # Where each part of the circuit sits, as the schematic's description must say.
 CIRCUIT_PARTS = ["Vi", "R1", "R2", "R3", "C1", "C2", "Vo", "massa", "invertente"]
 
-failures = []
 events = []  # (type, source, data, detail1) as the bus delivered them
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what)
-
-
-def pump(done, seconds):
-    """Dispatches bus messages until done() holds or the time is up."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while True:
-        while context.pending():
-            context.iteration(False)
-        if done() or time.monotonic() > deadline:
-            return done()
-        time.sleep(0.02)
-
-
-def wait_for_name(bus, name, seconds):
-    def owned():
-        reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                              "org.freedesktop.DBus", "NameHasOwner",
-                              GLib.Variant("(s)", (name,)), None, 0, 1000, None)
-        return reply.unpack()[0]
-    return pump(owned, seconds)
-
-
-def text_of(node):
-    """What the Text interface holds; None without one."""
-    if "Text" not in node.get_interfaces():
-        return None
-    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
 
 
 def characters_in_place(node):
@@ -144,14 +102,8 @@ def selected_whole(node):
     return (selection.start_offset, selection.end_offset) == (0, count)
 
 
-def press(frame, button):
-    node = next(c for c in children(frame) if c.get_name() == button)
-    names = [Atspi.Action.get_action_name(node, i) for i in range(Atspi.Action.get_n_actions(node))]
-    Atspi.Action.do_action(node, names.index("Press"))
-
-
-def children(node):
-    return [node.get_child_at_index(i) for i in range(node.get_child_count())]
+def press_named(frame, button):
+    press(next(c for c in children(frame) if c.get_name() == button))
 
 
 def record(event):
@@ -160,33 +112,17 @@ def record(event):
 
 
 def main():
-    # Stopped by the time limit: still end the program and the bus launcher.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped at the time limit"))
-    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-    app = None
+    stop_at_time_limit()
+    app = launcher = None
     try:
-        if not wait_for_name(session, "org.a11y.Bus", 10):
-            sys.exit("no accessibility bus")
+        launcher = launch_accessibility_bus()
         # Listening before the program starts, so that it knows from the outset what to send.
         listener = Atspi.EventListener.new(record)
         for kind in ("object:property-change:accessible-name", "object:text-changed",
                      "object:state-changed:showing"):
             listener.register(kind)
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-        app = subprocess.Popen([program], env=env)
-
-        def frame_of_app():
-            desktop = Atspi.get_desktop(0)
-            for child in children(desktop):
-                if child is not None and child.get_process_id() == app.pid:
-                    frames = [f for f in children(child) if f.get_name() == "Passa Banda"]
-                    return frames[0] if frames else None
-            return None
-        found = []
-        if not pump(lambda: found.append(frame_of_app()) or found[-1] is not None, 15):
-            sys.exit("the program's window never reached the accessibility bus")
-        frame = found[-1]
+        app = subprocess.Popen([program], env=program_environment())
+        _, frame = program_window(app.pid)
         check(frame.get_role() == Atspi.Role.FRAME, f"window: role {frame.get_role_name()}")
         nodes = children(frame)
         by_name = {}
@@ -231,7 +167,7 @@ def main():
         notified = {}
         for button in ("Calcola", "Dimensiona C1 e C2"):
             since = len(events)
-            press(frame, button)
+            press_named(frame, button)
             # Until the notification has shown, and a while more for a second one.
             pump(lambda: shown(since), 10)
             pump(lambda: False, 0.3)
@@ -258,7 +194,7 @@ def main():
 
         # Azzera empties R1, R2 and R3 and says so; the suggested capacitors stay.
         del events[:]
-        press(frame, "Azzera")
+        press_named(frame, "Azzera")
         pump(lambda: all(text_of(n) == "" for n in results[:3]), 10)
         check(not shown(0), f"Azzera told {shown(0)}")
         for node, (row, value) in zip(results, expected):
@@ -271,13 +207,7 @@ def main():
                 check(text_of(node) == value, f"{empty}: text {text_of(node)!r} after Azzera")
                 check(not told(node, "object:text-changed:delete"), f"{empty}: told of a change")
     finally:
-        for process in (app, launcher):
-            if process is not None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+        stop(app, launcher)
     if failures:
         sys.exit("the results were not read as expected")
     print("every result read as expected")

@@ -5,10 +5,12 @@ and the window's title. Runs inside the private X server and D-Bus session that
 orca_speech_test.sh makes; ROOT holds its speech-dispatcher configuration and the logs.
 Usage: orca_speech_test.py PROGRAM ROOT"""
 import os
-import signal
 import subprocess
 import sys
 import time
+
+from atspi_support import (check, failures, launch_accessibility_bus, program_environment, stop,
+                           stop_at_time_limit)
 
 program, root = sys.argv[1], sys.argv[2]
 logs = os.path.join(root, "logs")
@@ -29,15 +31,6 @@ RING = [FO, C1, C2, CALCOLA, AZZERA, ESCI, DIMENSIONA, B]
 RESISTORS = "R1: 159,15E+02 ohm, R2: 837,66E+00 ohm, R3: 318,31E+03 ohm"
 CAPACITORS = "C1 suggerito: 100E-10 farad, C2 suggerito: 120E-10 farad"
 MESSAGE = "Hai dimenticato di scrivere il guadagno di centro banda A in dB"
-
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what)
-
 
 def spoken():
     with open(spoken_file, encoding="utf-8", errors="replace") as f:
@@ -118,21 +111,8 @@ def check_told_once(lines, told):
     check(len(lines) <= 2, f"more than the key and the results: {lines}")
 
 
-def wait_for_bus(seconds):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        reply = subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
-            capture_output=True, text=True)
-        if "boolean true" in reply.stdout:
-            return True
-        time.sleep(0.05)
-    return False
-
-
 def main():
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped at the time limit"))
+    stop_at_time_limit()
     processes = []
 
     def start(args, **kwargs):
@@ -140,9 +120,7 @@ def main():
         return processes[-1]
     try:
         started = time.monotonic()
-        start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        if not wait_for_bus(10):
-            sys.exit("no accessibility bus")
+        processes.append(launch_accessibility_bus())
         start(["speech-dispatcher", "--run-single", "--timeout", "0",
                "--config-dir", os.path.join(os.environ["XDG_CONFIG_HOME"], "speech-dispatcher"),
                "--communication-method", "unix_socket",
@@ -156,7 +134,7 @@ def main():
         if not speech.wait(lambda lines: bool(lines), 30):
             sys.exit("Orca said nothing at its start")
 
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        env = program_environment()
         lines = step("program started", lambda: start([program], env=env), has(A[1]), 20)
         check(said(lines, A), f"at start, not the focus in A: {lines}")
 
@@ -204,12 +182,7 @@ def main():
         check(said(lines, CALCOLA), f"after the message, not back on Calcola: {lines}")
         print(f"time: {time.monotonic() - started:.1f} s")
     finally:
-        for process in reversed(processes):
-            process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
+        stop(*reversed(processes))
     if failures:
         sys.exit("Orca did not say what was expected")
     print("Orca said what was expected")
