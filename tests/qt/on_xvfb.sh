@@ -5,14 +5,12 @@
 set -euo pipefail
 manager=no
 if [ "${1:-}" = --window-manager ]; then manager=yes; shift; fi
+source "$(dirname "$0")/xvfb.sh"
 
 runtime=$(mktemp -d)
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill ${openbox:-} "$xvfb" 2>/dev/null || true; rm -rf "$runtime"' EXIT
-read -r -t 10 display <&"$displayfd"
-export DISPLAY=":$display" XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb
+trap 'kill ${openbox:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$runtime"' EXIT
+start_xvfb 1280x1024
+export XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb
 
 if [ "$manager" = yes ]; then
     openbox --sm-disable >/dev/null 2>&1 &

@@ -8,6 +8,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
+source "$here/xvfb.sh"
 
 root=$(mktemp -d)
 keep_logs() {
@@ -48,11 +49,7 @@ EOF
 # The module opens a sound device before it runs the command: libao's null one.
 echo default_driver=null >"$HOME/.libao"
 
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 10 display <&"$displayfd"
-export DISPLAY=":$display"
+start_xvfb 1024x768
 # A window manager, which gives the window the keyboard focus as a desktop does.
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!

@@ -4,13 +4,10 @@
 # Usage: x11_window_test.sh PROGRAM
 set -euo pipefail
 program=$1
+source "$(dirname "$0")/xvfb.sh"
 
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "${app:-}" "$xvfb" 2>/dev/null || true' EXIT
-read -r -t 10 display <&"$displayfd"
-export DISPLAY=":$display"
+trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true' EXIT
+start_xvfb 1024x768
 
 "$program" &
 app=$!
