@@ -14,7 +14,7 @@ namespace analysis {
 namespace {
 
 constexpr int PointsPerDecade = 150;
-constexpr double Left = 48, Right = 14;
+constexpr double Left = 48, Right = 24;
 constexpr double GainTop = 20, GainHeight = 160;
 constexpr double PhaseTop = 210, PhaseHeight = 110;
 constexpr double Height = 344;

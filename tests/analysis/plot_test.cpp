@@ -46,12 +46,12 @@ TEST(PlotOf, TheFrequencyAxisHasTheDecadesAndTheMinorTicks) {
         }
     EXPECT_EQ(labels, (std::vector<std::u16string>{u"10 Hz", u"100 Hz", u"1 kHz", u"10 kHz",
                                                    u"100 kHz"}));
-    // Four decades over the frame's width 480 − 48 − 14, a quarter each.
+    // Four decades over the frame's width 480 − 48 − 24, a quarter each.
     for (std::size_t i = 0; i < places.size(); ++i)
-        EXPECT_NEAR(places[i], 48 + 104.5 * i, 1e-6);
+        EXPECT_NEAR(places[i], 48 + 102 * i, 1e-6);
     EXPECT_EQ(plot.frequencyTicks.size(), 37u);  // 4 decades of 9, and 100 kHz
     // 2 × 10 Hz lies log10(2) of a decade along.
-    EXPECT_NEAR(plot.frequencyTicks[1].at, 48 + 104.5 * std::log10(2.0), 1e-6);
+    EXPECT_NEAR(plot.frequencyTicks[1].at, 48 + 102 * std::log10(2.0), 1e-6);
 }
 
 TEST(PlotOf, AxesMarksAndCurves) {
@@ -71,9 +71,9 @@ TEST(PlotOf, AxesMarksAndCurves) {
 
     // fo in the middle of the four decades; the −3 dB points at log10(951.25/10) and
     // log10(1051.25/10) decades; the level 3.01 dB under 20 dB on a 100 dB frame.
-    EXPECT_NEAR(plot.foX, 48 + 209, 1e-6);
-    EXPECT_NEAR(plot.lowX, 48 + 104.5 * std::log10(95.1249), 1e-3);
-    EXPECT_NEAR(plot.highX, 48 + 104.5 * std::log10(105.1249), 1e-3);
+    EXPECT_NEAR(plot.foX, 48 + 204, 1e-6);
+    EXPECT_NEAR(plot.lowX, 48 + 102 * std::log10(95.1249), 1e-3);
+    EXPECT_NEAR(plot.highX, 48 + 102 * std::log10(105.1249), 1e-3);
     EXPECT_NEAR(plot.levelY, 20 + 160 * (40 - 16.9897) / 100, 1e-3);
     EXPECT_EQ(plot.foLabel, u"fo = 1,00 kHz");
     EXPECT_EQ(plot.lowLabel, u"\u22123 dB a 951 Hz");
@@ -82,7 +82,7 @@ TEST(PlotOf, AxesMarksAndCurves) {
     const auto gain = Points(plot.ideal.gain);
     ASSERT_GT(gain.size(), 600u);
     EXPECT_EQ(gain.front().first, 48);
-    EXPECT_EQ(gain.back().first, 466);
+    EXPECT_EQ(gain.back().first, 456);
     double highest = 1e9;
     for (const auto& [x, y] : gain) {
         EXPECT_GE(y, plot.gain.top);
@@ -105,7 +105,7 @@ TEST(PlotOf, TheSinglePoleCurveAndTheWidth) {
     ASSERT_FALSE(plot.opAmp.phase.empty());
     // Past its GBW the op-amp turns the phase further than −270°: the axis takes it in.
     EXPECT_LE(plot.phase.min, -360);
-    EXPECT_EQ(Points(plot.opAmp.gain).back().first, 300 - 14);
+    EXPECT_EQ(Points(plot.opAmp.gain).back().first, 300 - 24);
     EXPECT_EQ(analysis::PlotOf(panel, {100}, u',').width, 280);
 }
 

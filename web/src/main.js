@@ -6,10 +6,14 @@ import { MessageDialog } from './message_dialog.js';
 import { decimalSeparator } from './number_format.js';
 import { showSchematic } from './schematic.js';
 import { endProgram } from './esci.js';
+import { AnalysisPanel } from './panel.js';
+import { fillFromFragment } from './share.js';
 
 const passaBanda = await loadPassaBanda(fetch('passabanda.wasm'));
 const container = document.getElementById('Form1');
 const form = new Form1(container, passaBanda);
+const panel = new AnalysisPanel(document.getElementById('Analisi'), passaBanda,
+  decimalSeparator(navigator.language));
 
 const announcer = document.getElementById('Announcer');
 function announce(text) {
@@ -26,10 +30,12 @@ for (const { control, element } of form.buttons()) {
     const answer = passaBanda.press(control.row, entries, decimalSeparator(navigator.language));
     if (answer.kind === 'writes') {
       form.apply(answer.writes);
+      panel.afterWrites(control.name, entries);
       announce(answer.announcement);
     } else if (answer.kind === 'message') {
       await new MessageDialog(passaBanda.title, answer.text).show();
     } else {
+      panel.end();
       endProgram(container);
     }
   });
@@ -60,6 +66,7 @@ function fitToWidth() {
 fitToWidth();
 window.addEventListener('resize', fitToWidth);
 
+fillFromFragment(form.entryBoxes());
 form.element('Text1').focus();
 performance.mark('passabanda-ready');
 
