@@ -1,0 +1,272 @@
+// The panel "Analisi" on the page: the worked example's tables, plot and netlist under an
+// Italian browser; the panel kept through a message and cleared by Azzera; the share link,
+// the copy and the download; axe-core; a phone.
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { createRequire } from 'node:module';
+import { test } from 'node:test';
+import { fill, screenshot, siteInBrowser, texts } from './site.mjs';
+
+const worked = { Text1: '20', Text2: '100', Text3: '1000', Text4: '1E-8', Text5: '1E-8' };
+const entries = Object.keys(worked);
+const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const italian = { locale: 'it-IT', viewport: { width: 1280, height: 1000 } };
+
+const site = siteInBrowser();
+
+// A table's caption and cells, row by row, as the page shows them.
+async function table(page, id) {
+  return page.evaluate((id) => {
+    const t = document.getElementById(id);
+    return {
+      caption: t.caption?.textContent,
+      rows: [...t.rows].map((r) => [...r.cells].map((c) => c.textContent)),
+    };
+  }, id);
+}
+
+async function calcola(page, entriesToFill = worked) {
+  await fill(page, entriesToFill);
+  await page.getByRole('button', { name: 'Calcola' }).click();
+}
+
+const panelText = (page) => page.evaluate(() => document.getElementById('Analisi').innerText);
+
+test('the worked example: parts, performance, op-amp, tolerances, plot and netlist', async () => {
+  const { page, problems } = await site.open(italian);
+  assert.equal(await page.locator('#Analisi').isHidden(), true, 'no panel before Calcola');
+  await calcola(page);
+  const panel = page.getByRole('region', { name: 'Analisi' });
+  await panel.waitFor();
+
+  assert.deepEqual(await table(page, 'Analisi-valori'), {
+    caption: 'Valori normalizzati (E24)',
+    rows: [
+      ['Componente', 'Valore calcolato', 'Valore della serie E24', 'Scostamento'],
+      ['R1', '15,9 kΩ', '16 kΩ', '+0,53 %'],
+      ['R2', '837,7 Ω', '820 Ω', '−2,11 %'],
+      ['R3', '318,3 kΩ', '330 kΩ', '+3,67 %'],
+      ['C1', '10 nF', '10 nF', '0,00 %'],
+      ['C2', '10 nF', '10 nF', '0,00 %'],
+    ],
+  });
+  assert.deepEqual((await table(page, 'Analisi-prestazioni')).rows.slice(1), [
+    ['fo', '1,00 kHz', '992 Hz', '−0,80 %'],
+    ['B', '100 Hz', '96,5 Hz', '−3,54 %'],
+    ['Q', '10,0', '10,3', '+2,84 %'],
+    ['A', '20,0 dB', '20,3 dB', '+3,12 %'],
+  ]);
+  assert.deepEqual((await table(page, 'Analisi-operazionale-tabella')).rows.slice(1), [
+    ['GBW per fo, B e A entro l’1 %', '1,66 MHz'],
+    ['GBW per fo, B e A entro il 5 %', '362 kHz'],
+    ['Guadagno di rumore a fo', '213 (46,5 dB)'],
+    ['Slew rate per 1 V di picco a fo', '0,00623 V/µs'],
+  ]);
+  assert.deepEqual((await table(page, 'Analisi-tolleranze')).rows.slice(1), [
+    ['fo', '992 Hz', 'da 935 Hz a 1,05 kHz', 'da 954 Hz a 1,03 kHz'],
+    ['B', '96,5 Hz', 'da 91,0 Hz a 103 Hz', 'da 92,7 Hz a 100 Hz'],
+    ['A', '20,3 dB', 'da 19,6 dB a 20,9 dB', 'da 19,9 dB a 20,6 dB'],
+  ]);
+  assert.equal((await table(page, 'Analisi-sensibilita')).rows.length, 4);
+
+  // The plot: an image named by its summary, two curves in each frame, the decades, fo and
+  // the −3 dB points; the same response as a table for screen readers.
+  const plot = page.getByRole('img', { name: /guadagno massimo/ });
+  assert.equal(await plot.getAttribute('aria-labelledby'), 'Analisi-sintesi');
+  assert.equal(await page.textContent('#Analisi-sintesi p'),
+    'Valori calcolati: guadagno massimo 20,0 dB a 1,00 kHz; banda a −3 dB da 951 Hz a 1,05 kHz');
+  const marks = await page.evaluate(() => {
+    const svg = document.querySelector('#Analisi svg.plot');
+    const all = (s) => [...svg.querySelectorAll(s)];
+    return {
+      viewBox: svg.getAttribute('viewBox'),
+      curves: all('path.curve').map((p) => `${p.classList[1]} ${p.dataset.frame}`),
+      decades: all('text.plot-label[text-anchor=middle]').map((t) => t.textContent),
+      fo: [svg.querySelector('.mark-fo').getAttribute('x1'), svg.querySelector('.mark-label').textContent],
+      points: all('circle.mark-point').map((c) => c.querySelector('title').textContent),
+      titles: all('.plot-title').map((t) => t.textContent),
+      drawnWidth: svg.getBoundingClientRect().width,
+      boxWidth: svg.parentElement.clientWidth,
+    };
+  });
+  assert.deepEqual({ ...marks, drawnWidth: undefined, boxWidth: undefined }, {
+    viewBox: `0 0 ${marks.boxWidth} 344`,
+    curves: ['curve-ideal gain', 'curve-ideal phase', 'curve-series gain', 'curve-series phase'],
+    decades: ['10 Hz', '100 Hz', '1 kHz', '10 kHz', '100 kHz'],
+    fo: [marks.fo[0], 'fo = 1,00 kHz'],
+    points: ['−3 dB a 951 Hz', '−3 dB a 1,05 kHz'],
+    titles: ['Guadagno (dB)', 'Fase (°)'],
+    drawnWidth: undefined,
+    boxWidth: undefined,
+  });
+  assert.equal(marks.drawnWidth, marks.boxWidth, 'drawn one to one: sharp');
+  const data = await table(page, 'Analisi-dati');
+  assert.equal(data.caption, 'Dati del grafico');
+  assert.equal(data.rows.length, 12);
+  assert.deepEqual(data.rows[6], ['1,00 kHz', '20,0 dB', '20,2 dB', '−180,0°', '−189,4°']);
+  assert.equal(await page.getByRole('table', { name: 'Dati del grafico' }).count(), 1);
+
+  const netlist = page.getByLabel('Netlist SPICE');
+  assert.equal(await netlist.getAttribute('readonly'), '');
+  const lines = (await netlist.inputValue()).split('\n');
+  for (const line of ['R1 in mid 16000', 'R2 mid 0 820', 'R3 inv out 330000', 'C1 mid out 1e-08',
+    'C2 mid inv 1e-08', ".meas ac fo PARAM='sqrt(flow*fhigh)'", '.end'])
+    assert.ok(lines.includes(line), line);
+
+  // Beside the window, and the window where it was.
+  const places = await page.evaluate(() => {
+    const f = document.getElementById('Form1').getBoundingClientRect();
+    const p = document.getElementById('Analisi').getBoundingClientRect();
+    return [f.left, f.top, f.width, p.left >= f.right, p.top, document.documentElement.scrollWidth <= innerWidth];
+  });
+  assert.deepEqual(places, [0, 0, 616, true, 8, true]);
+  assert.deepEqual(await texts(page, ['Label9', 'Label10', 'Label11']), ['159,15E+02', '837,66E+00', '318,31E+03']);
+  await screenshot(page, 'page-panel-worked-example');
+  await page.locator('#Analisi').screenshot({ path: `${process.env.PASSABANDA_SCREENSHOTS}/page-panel-whole.png` });
+  assert.deepEqual(problems, []);
+});
+
+test('the panel\'s own inputs: the series, the single-pole op-amp, a text that is no number', async () => {
+  const { page, problems } = await site.open(italian);
+  await calcola(page);
+  await page.getByLabel('Serie dei valori normalizzati').selectOption('E96');
+  assert.deepEqual((await table(page, 'Analisi-valori')).rows[1], ['R1', '15,9 kΩ', '15,8 kΩ', '−0,73 %']);
+
+  await page.getByLabel('a polo singolo').check();
+  await page.getByLabel('GBW (MHz)').fill('0,5');
+  await page.getByLabel('GBW (MHz)').press('Enter');
+  await page.waitForFunction(() => document.querySelectorAll('#Analisi path.curve-opamp').length === 2);
+  assert.ok((await page.getByLabel('Netlist SPICE').inputValue()).includes('GBW = 5e+05 Hz'));
+  assert.equal((await table(page, 'Analisi-dati')).rows[0].length, 7);
+
+  const before = await panelText(page);
+  const tolerance = page.getByLabel('Tolleranza dei resistori (%)');
+  await tolerance.fill('cento');
+  await tolerance.press('Tab');
+  assert.equal(await tolerance.getAttribute('aria-invalid'), 'true');
+  assert.equal(await page.textContent('#Analisi-tolleranza-r-hint'),
+    'Scrivi una tolleranza in % da 0 a meno di 100, ad es. 1 o 0,5');
+  assert.equal(await panelText(page), before.replace('Tolleranza dei resistori (%)\n',
+    'Tolleranza dei resistori (%)\nScrivi una tolleranza in % da 0 a meno di 100, ad es. 1 o 0,5\n'));
+  await tolerance.fill('2');
+  await tolerance.press('Tab');
+  assert.equal(await tolerance.getAttribute('aria-invalid'), null);
+  assert.equal((await table(page, 'Analisi-tolleranze')).caption, 'Tolleranze: resistori 2 %, condensatori 5 %');
+  assert.deepEqual(problems, []);
+});
+
+test('a negative R2 and a message leave the panel as it was; Azzera clears it', async () => {
+  const { page, problems } = await site.open(italian);
+  await calcola(page);
+  await page.getByRole('region', { name: 'Analisi' }).waitFor();
+  const before = await panelText(page);
+  for (const wrong of [{ ...worked, Text1: '60' }, { ...worked, Text4: '' }]) {
+    await calcola(page, wrong);
+    await page.getByRole('alertdialog').waitFor();
+    await page.getByRole('button', { name: 'OK' }).click();
+    assert.equal(await panelText(page), before);
+  }
+  await page.getByRole('button', { name: 'Azzera' }).click();
+  assert.equal(await page.locator('#Analisi').isHidden(), true);
+  assert.equal(await page.locator('#Analisi td').count(), 0);
+  assert.equal(await page.locator('#Analisi svg').count(), 0);
+  assert.equal(await page.getByLabel('Netlist SPICE', { exact: true }).inputValue(), '');
+  // An option changed while nothing is shown computes nothing.
+  await page.evaluate(() => document.getElementById('Analisi-serie').dispatchEvent(new Event('change')));
+  assert.equal(await page.locator('#Analisi').isHidden(), true);
+  assert.deepEqual(problems, []);
+});
+
+test('the share link carries the five texts and fills the boxes, and nothing runs', async () => {
+  const { page, problems } = await site.open(italian);
+  await calcola(page);
+  const link = page.getByRole('link', { name: 'Collegamento a questo progetto' });
+  assert.equal(await link.getAttribute('href'), '#A=20&B=100&fo=1000&C1=1E-8&C2=1E-8');
+  // Texts with characters of their own, as Calcola took them: encoded, and read back whole.
+  const odd = { Text1: '20', Text2: '1e2', Text3: '1000', Text4: '10E-9', Text5: '1.0E-8' };
+  await calcola(page, odd);
+  const href = await link.getAttribute('href');
+  assert.equal(href, '#A=20&B=1e2&fo=1000&C1=10E-9&C2=1.0E-8');
+  const { page: opened, problems: openedProblems } = await site.open({ ...italian });
+  const requests = [];
+  opened.on('request', (r) => requests.push(r.url()));
+  await opened.goto(`${site.url}#A=2%200&B=1%262&fo=%C3%A8&C1=%25&C2=1E-8`);
+  await opened.waitForFunction(() => document.activeElement?.id === 'Text1');
+  assert.deepEqual(await texts(opened, entries), ['2 0', '1&2', 'è', '%', '1E-8']);
+  assert.deepEqual(await texts(opened, ['Label9', 'Label10', 'Label11']), ['', '', '']);
+  assert.equal(await opened.locator('#Analisi').isHidden(), true);
+  assert.equal(await opened.getByRole('alertdialog').count(), 0);
+  assert.ok(requests.every((url) => !url.includes('#') && !url.includes('fo=')), requests.join('\n'));
+
+  // The link of the page itself, opened: the worked example's boxes, Calcola gives its panel.
+  await opened.goto(`${site.url}${href}`);
+  await opened.waitForFunction(() => document.activeElement?.id === 'Text1');
+  assert.deepEqual(await texts(opened, entries), Object.values(odd));
+  await opened.getByRole('button', { name: 'Calcola' }).click();
+  assert.equal((await table(opened, 'Analisi-valori')).rows[1][2], '16 kΩ');
+  assert.deepEqual([...problems, ...openedProblems], []);
+});
+
+test('the netlist copied to the clipboard and downloaded as passabanda.cir', async () => {
+  const { context, page, problems } = await site.open(italian);
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: site.url });
+  await calcola(page);
+  const netlist = await page.getByLabel('Netlist SPICE').inputValue();
+  await page.getByRole('button', { name: 'Copia la netlist' }).click();
+  await page.getByText('Netlist copiata negli appunti').waitFor();
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), netlist);
+
+  const [download] = await Promise.all([
+    page.waitForEvent('download'),
+    page.getByRole('button', { name: 'Scarica passabanda.cir' }).click(),
+  ]);
+  assert.equal(download.suggestedFilename(), 'passabanda.cir');
+  assert.equal(await readFile(await download.path(), 'utf8'), netlist);
+
+  await page.getByRole('button', { name: 'Copia il collegamento' }).click();
+  await page.getByText('Collegamento copiato negli appunti').waitFor();
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
+    `${site.url}#A=20&B=100&fo=1000&C1=1E-8&C2=1E-8`);
+  assert.deepEqual(problems, []);
+});
+
+test('axe-core finds nothing in the panel, plain and with an input marked', async () => {
+  const { page } = await site.open(italian);
+  await calcola(page);
+  await page.evaluate(axeSource);
+  const run = () => page.evaluate(async () => {
+    // eslint-disable-next-line no-undef
+    const result = await axe.run('#Analisi');
+    return result.violations.map((v) => [v.id, v.nodes.map((n) => n.target.join(' '))]);
+  });
+  assert.deepEqual(await run(), []);
+  await page.getByLabel('a polo singolo').check();
+  await page.getByLabel('Ampiezza d’uscita (V di picco)').fill('-1');
+  await page.getByLabel('Ampiezza d’uscita (V di picco)').press('Tab');
+  assert.deepEqual(await run(), []);
+});
+
+test('on a phone the panel lies below the window and fits its width', async () => {
+  const { page, problems } = await site.open({
+    locale: 'it-IT', viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2,
+  });
+  await calcola(page);
+  await page.getByRole('region', { name: 'Analisi' }).waitFor();
+  const fit = await page.evaluate(() => {
+    const f = document.getElementById('Form1').getBoundingClientRect();
+    const p = document.getElementById('Analisi').getBoundingClientRect();
+    const svg = document.querySelector('#Analisi svg').getBoundingClientRect();
+    const widest = Math.max(...[...document.querySelectorAll('#Analisi table, #Analisi textarea')]
+      .filter((e) => !e.closest('.spoken-only')).map((e) => e.getBoundingClientRect().right));
+    return {
+      below: p.top >= f.bottom - 1,
+      inside: p.left >= 0 && p.right <= innerWidth,
+      plot: svg.right <= p.right && svg.width > 300,
+      tables: widest <= p.right,
+      noSideways: document.documentElement.scrollWidth <= innerWidth,
+    };
+  });
+  assert.deepEqual(fit, { below: true, inside: true, plot: true, tables: true, noSideways: true });
+  await page.locator('#Analisi').screenshot({ path: `${process.env.PASSABANDA_SCREENSHOTS}/page-panel-phone.png` });
+  assert.deepEqual(problems, []);
+});
