@@ -393,12 +393,7 @@ long long Ink(const wine::Shot& shot, RECT area, int back) {
 // The same caption drawn by the test in the regular weight of the face, at the same size.
 long long RegularInk(const window::Control& control, int dpi, const std::wstring& text, SIZE size, wine::Rgb back) {
     const TestFont font(control, dpi, FW_NORMAL);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = size.cx;
-    info.bmiHeader.biHeight = -size.cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
+    const BITMAPINFO info = wine::TopDownBgrx(size.cx, size.cy);
     void* bits = nullptr;
     const HBITMAP bitmap = CreateDIBSection(font.dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     const HGDIOBJ former = SelectObject(font.dc, bitmap);
