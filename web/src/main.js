@@ -55,6 +55,21 @@ container.addEventListener('keydown', (event) => {
   }
 });
 
+// F6 moves the focus between the window and the panel, as between the panes of a desktop
+// program: the window's ring keeps Tab inside the window. Back in the window, the focus
+// goes where it was.
+let windowFocus = form.element('Text1');
+container.addEventListener('focusin', (event) => {
+  windowFocus = event.target;
+});
+document.addEventListener('keydown', (event) => {
+  if (event.key !== 'F6' || event.altKey || event.ctrlKey || event.metaKey) return;
+  if (!panel.shown || document.querySelector('dialog[open]')) return;
+  event.preventDefault();
+  if (panel.holdsFocus()) windowFocus.focus();
+  else panel.focus();
+});
+
 // Narrower than the window, the whole window is scaled down to the width, never laid out anew.
 const fit = document.getElementById('Fit');
 const { width, height } = passaBanda.formRect;

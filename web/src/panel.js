@@ -71,7 +71,10 @@ export class AnalysisPanel {
     const s = this.section;
     s.classList.add('panel');
     s.setAttribute('aria-labelledby', id('titolo'));
-    const title = element('h2', { id: id('titolo') }, 'Analisi');
+    const title = element('h2', { id: id('titolo'), tabindex: '-1' }, 'Analisi');
+    this.title = title;
+    const keys = element('p', { className: 'panel-note' },
+      'F6 passa dalla finestra all\'analisi e ritorno; Tab scorre i comandi di ciascuna.');
 
     const seriesField = element('div', { className: 'panel-field' });
     this.series = element('select', { id: id('serie'), className: 'panel-input' });
@@ -147,7 +150,7 @@ export class AnalysisPanel {
 
     this.status = element('p', { className: 'panel-status', role: 'status' });
 
-    s.append(title, seriesField, this.parts, this.performance, response, opAmp, tolerance, netlist, share,
+    s.append(title, keys, seriesField, this.parts, this.performance, response, opAmp, tolerance, netlist, share,
       this.status);
 
     for (const input of [this.series, this.simulator, this.ideal, this.singlePole, this.gbw.input,
@@ -197,6 +200,21 @@ export class AnalysisPanel {
   }
 
   /** The program ends: the panel goes with the window. */
+  /** Whether the panel shows an analysis, and so can take the focus. */
+  get shown() {
+    return !this.section.hidden;
+  }
+
+  /** Whether the focus is in the panel. */
+  holdsFocus() {
+    return this.section.contains(document.activeElement);
+  }
+
+  /** Moves the focus to the panel's heading, from where Tab goes through its controls. */
+  focus() {
+    this.title.focus();
+  }
+
   end() {
     this.section.remove();
   }

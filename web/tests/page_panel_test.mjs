@@ -270,3 +270,26 @@ test('on a phone the panel lies below the window and fits its width', async () =
   await page.locator('#Analisi').screenshot({ path: `${process.env.PASSABANDA_SCREENSHOTS}/page-panel-phone.png` });
   assert.deepEqual(problems, []);
 });
+
+test('F6 takes the keyboard from the window to the panel and back; Tab stays in each', async () => {
+  const { page, problems } = await site.open(italian);
+  const focused = () => page.evaluate(() => document.activeElement?.id);
+  await page.keyboard.press('F6');
+  assert.equal(await focused(), 'Text1', 'no panel yet: F6 does nothing');
+  await calcola(page);
+  await page.getByRole('region', { name: 'Analisi' }).waitFor();
+  assert.equal(await focused(), 'Command1');
+  await page.keyboard.press('F6');
+  assert.equal(await focused(), 'Analisi-titolo');
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'Analisi-serie', 'Tab goes on through the panel');
+  await page.keyboard.press('F6');
+  assert.equal(await focused(), 'Command1', 'back where the focus was in the window');
+  await page.keyboard.press('Shift+Tab');
+  await page.keyboard.press('Shift+Tab');
+  await page.keyboard.press('Shift+Tab');
+  await page.keyboard.press('Shift+Tab');
+  await page.keyboard.press('Shift+Tab');
+  assert.equal(await focused(), 'Text2', 'the window keeps its ring');
+  assert.deepEqual(problems, []);
+});
