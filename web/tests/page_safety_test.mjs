@@ -34,7 +34,9 @@ test('offline after one visit: the reload and the worked example still work', as
     await navigator.serviceWorker.ready;
     return caches.keys();
   });
-  assert.deepEqual(cache, ['passabanda-1.0.0.0']);
+  // One cache, named after the version and a digest of the site's files.
+  assert.equal(cache.length, 1);
+  assert.match(cache[0], /^passabanda-1\.0\.0\.0-[0-9a-f]{12}$/);
   await context.setOffline(true);
   await page.reload();
   await ready(page);

@@ -1,0 +1,20 @@
+# Writes the service worker from its template at build time: its cache is named after the
+# version and a digest of the files it caches, so that any new build, even of the same version,
+# replaces the cache that visitors hold.
+#   cmake -DTEMPLATE=… -DOUTPUT=… -DSITE=<site folder> -DVERSION=… -DFILES=<a;b;…> -P service_worker.cmake
+set(contents "")
+foreach(name IN LISTS FILES)
+    if(name STREQUAL "./")
+        continue()
+    endif()
+    file(SHA256 "${SITE}/${name}" digest)
+    string(APPEND contents "${name} ${digest}\n")
+endforeach()
+string(SHA256 digest "${contents}")
+string(SUBSTRING "${digest}" 0 12 digest)
+set(PASSABANDA_WEB_VERSION "${VERSION}-${digest}")
+set(quoted "${FILES}")
+list(TRANSFORM quoted PREPEND "'")
+list(TRANSFORM quoted APPEND "'")
+list(JOIN quoted ", " PASSABANDA_SITE_FILE_LIST)
+configure_file("${TEMPLATE}" "${OUTPUT}" @ONLY)
