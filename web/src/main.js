@@ -12,7 +12,14 @@ import { fillFromFragment } from './share.js';
 const passaBanda = await loadPassaBanda(fetch('passabanda.wasm'));
 const container = document.getElementById('Form1');
 const form = new Form1(container, passaBanda);
-const panel = new AnalysisPanel(document.getElementById('Analisi'), passaBanda,
+// The panel's analysis is a module of its own, fetched at the first Calcola that gives
+// results, or taken from the offline cache; offline and never fetched, it is not asked for.
+async function loadAnalysis() {
+  const cached = await globalThis.caches?.match('passabanda_analysis.wasm');
+  if (!cached && !navigator.onLine) throw new Error('offline');
+  return loadPassaBanda(cached ?? fetch('passabanda_analysis.wasm'));
+}
+const panel = new AnalysisPanel(document.getElementById('Analisi'), loadAnalysis,
   decimalSeparator(navigator.language));
 
 const announcer = document.getElementById('Announcer');

@@ -53,20 +53,37 @@ function fillTable(table, text) {
 export class AnalysisPanel {
   /**
    * @param {HTMLElement} section the panel's region, hidden until the first analysis
-   * @param {import('./module.js').PassaBanda} passaBanda
+   * @param {() => Promise<import('./module.js').PassaBanda>} loadAnalysis the analysis module,
+   *   fetched when the panel first needs it
    * @param {string} separator the decimal separator of the panel's figures
    */
-  constructor(section, passaBanda, separator) {
+  constructor(section, loadAnalysis, separator) {
     this.section = section;
-    this.passaBanda = passaBanda;
+    this.loadAnalysis = loadAnalysis;
+    /** @type {Promise<import('./module.js').PassaBanda>|null} */
+    this.analysisModule = null;
+    /** Counts the analyses asked, so that only the last one asked is shown. */
+    this.asked = 0;
     this.separator = separator;
     /** @type {string[]|null} the entry texts of the Calcola shown */
     this.entries = null;
     this.document = null;
-    this.build();
+    /** @type {Promise<void>|null} the panel built, at its first Calcola, and styled */
+    this.built = null;
   }
 
+  /**
+   * Builds the panel's elements and fetches its stylesheet: nothing of the panel is made
+   * before a Calcola asks for it.
+   * @returns {Promise<void>} when the stylesheet is there
+   */
   build() {
+    const sheet = element('link', { rel: 'stylesheet', href: 'panel.css' });
+    const styled = new Promise((done) => {
+      sheet.addEventListener('load', () => done());
+      sheet.addEventListener('error', () => done());
+    });
+    document.head.append(sheet);
     const id = (name) => `Analisi-${name}`;
     const s = this.section;
     s.classList.add('panel');
@@ -165,6 +182,7 @@ export class AnalysisPanel {
     new ResizeObserver(() => {
       if (this.entries && this.plotBox.clientWidth !== this.plotWidth) this.update();
     }).observe(this.plotBox);
+    return styled;
   }
 
   /**
@@ -179,13 +197,14 @@ export class AnalysisPanel {
   }
 
   show(entries) {
+    this.built ??= this.build();
     this.entries = [...entries];
-    this.section.hidden = false;
     this.status.textContent = '';
     this.update();
   }
 
   clear() {
+    if (!this.built) return;
     this.entries = null;
     this.document = null;
     this.section.hidden = true;
@@ -199,7 +218,6 @@ export class AnalysisPanel {
     this.status.textContent = '';
   }
 
-  /** The program ends: the panel goes with the window. */
   /** Whether the panel shows an analysis, and so can take the focus. */
   get shown() {
     return !this.section.hidden;
@@ -215,6 +233,7 @@ export class AnalysisPanel {
     this.title.focus();
   }
 
+  /** The program ends: the panel goes with the window. */
   end() {
     this.section.remove();
   }
@@ -233,10 +252,42 @@ export class AnalysisPanel {
     };
   }
 
-  update() {
-    if (!this.entries) return;
+  /**
+   * Analyses the entries of the last Calcola with the panel's inputs, after the window has
+   * painted what the press wrote; answers whether the figures were drawn.
+   * @returns {Promise<boolean>}
+   */
+  async update() {
+    const asked = ++this.asked;
+    // Busy until this analysis, the last one asked, is drawn or refused.
+    this.section.setAttribute('aria-busy', 'true');
+    try {
+      return await this.analyse(asked);
+    } finally {
+      if (asked === this.asked) this.section.removeAttribute('aria-busy');
+    }
+  }
+
+  async analyse(asked) {
+    let module;
+    try {
+      module = await (this.analysisModule ??= this.loadAnalysis());
+    } catch {
+      // Offline before the analysis was ever fetched: the panel says so, and the next
+      // Calcola tries again.
+      this.analysisModule = null;
+      await this.built;
+      if (asked !== this.asked || !this.entries) return false;
+      this.section.hidden = false;
+      this.status.textContent = 'L\'analisi non è disponibile senza rete: riprova quando la rete torna.';
+      return false;
+    }
+    await this.built;
+    await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted)));
+    if (asked !== this.asked || !this.entries) return false;
+    this.section.hidden = false;
     const options = this.options();
-    const answer = analyse(this.passaBanda, this.entries, options);
+    const answer = analyse(module, this.entries, options);
     const fields = [this.resistorTolerance, this.capacitorTolerance, this.amplitude, this.gbw];
     const invalid = answer.kind === 'invalid' ? answer.invalid : [];
     fields.forEach((field, i) => {
@@ -246,9 +297,10 @@ export class AnalysisPanel {
       field.hint.textContent = wrong ? wrong.hint : '';
     });
     // A text that is no number, or a message, leaves the figures as they were.
-    if (answer.kind !== 'panel') return;
+    if (answer.kind !== 'panel') return false;
     this.plotWidth = options.width;
     this.render(answer.document);
+    return true;
   }
 
   /** @param {import('./analysis.js').PanelDocument} d */

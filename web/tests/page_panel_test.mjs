@@ -25,9 +25,15 @@ async function table(page, id) {
   }, id);
 }
 
+// Until the panel has drawn (or refused) the analysis last asked of it.
+async function settled(page) {
+  await page.waitForFunction(() => document.getElementById('Analisi').getAttribute('aria-busy') !== 'true');
+}
+
 async function calcola(page, entriesToFill = worked) {
   await fill(page, entriesToFill);
   await page.getByRole('button', { name: 'Calcola' }).click();
+  await settled(page);
 }
 
 const panelText = (page) => page.evaluate(() => document.getElementById('Analisi').innerText);
@@ -130,11 +136,13 @@ test('the panel\'s own inputs: the series, the single-pole op-amp, a text that i
   const { page, problems } = await site.open(italian);
   await calcola(page);
   await page.getByLabel('Serie dei valori normalizzati').selectOption('E96');
+  await settled(page);
   assert.deepEqual((await table(page, 'Analisi-valori')).rows[1], ['R1', '15,9 kΩ', '15,8 kΩ', '−0,73 %']);
 
   await page.getByLabel('a polo singolo').check();
   await page.getByLabel('GBW (MHz)').fill('0,5');
   await page.getByLabel('GBW (MHz)').press('Enter');
+  await settled(page);
   await page.waitForFunction(() => document.querySelectorAll('#Analisi path.curve-opamp').length === 2);
   assert.ok((await page.getByLabel('Netlist SPICE').inputValue()).includes('GBW = 5e+05 Hz'));
   assert.equal((await table(page, 'Analisi-dati')).rows[0].length, 7);
@@ -143,6 +151,7 @@ test('the panel\'s own inputs: the series, the single-pole op-amp, a text that i
   const tolerance = page.getByLabel('Tolleranza dei resistori (%)');
   await tolerance.fill('cento');
   await tolerance.press('Tab');
+  await settled(page);
   assert.equal(await tolerance.getAttribute('aria-invalid'), 'true');
   assert.equal(await page.textContent('#Analisi-tolleranza-r-hint'),
     'Scrivi una tolleranza in % da 0 a meno di 100, ad es. 1 o 0,5');
@@ -150,6 +159,7 @@ test('the panel\'s own inputs: the series, the single-pole op-amp, a text that i
     'Tolleranza dei resistori (%)\nScrivi una tolleranza in % da 0 a meno di 100, ad es. 1 o 0,5\n'));
   await tolerance.fill('2');
   await tolerance.press('Tab');
+  await settled(page);
   assert.equal(await tolerance.getAttribute('aria-invalid'), null);
   assert.equal((await table(page, 'Analisi-tolleranze')).caption, 'Tolleranze: resistori 2 %, condensatori 5 %');
   assert.deepEqual(problems, []);
@@ -203,6 +213,7 @@ test('the share link carries the five texts and fills the boxes, and nothing run
   await opened.waitForFunction(() => document.activeElement?.id === 'Text1');
   assert.deepEqual(await texts(opened, entries), Object.values(odd));
   await opened.getByRole('button', { name: 'Calcola' }).click();
+  await settled(opened);
   assert.equal((await table(opened, 'Analisi-valori')).rows[1][2], '16 kΩ');
   assert.deepEqual([...problems, ...openedProblems], []);
 });
@@ -243,6 +254,7 @@ test('axe-core finds nothing in the panel, plain and with an input marked', asyn
   await page.getByLabel('a polo singolo').check();
   await page.getByLabel('Ampiezza d’uscita (V di picco)').fill('-1');
   await page.getByLabel('Ampiezza d’uscita (V di picco)').press('Tab');
+  await settled(page);
   assert.deepEqual(await run(), []);
 });
 
@@ -291,5 +303,26 @@ test('F6 takes the keyboard from the window to the panel and back; Tab stays in 
   await page.keyboard.press('Shift+Tab');
   await page.keyboard.press('Shift+Tab');
   assert.equal(await focused(), 'Text2', 'the window keeps its ring');
+  assert.deepEqual(problems, []);
+});
+
+test('offline, the analysis comes from the cache once fetched, and says so when it never was', async () => {
+  const { context, page, problems } = await site.open(italian);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  await calcola(page);
+  assert.deepEqual(await texts(page, ['Label9']), ['159,15E+02'], 'the window needs no network');
+  await page.getByRole('region', { name: 'Analisi' })
+    .getByText('L\'analisi non è disponibile senza rete: riprova quando la rete torna.').waitFor();
+
+  await context.setOffline(false);
+  await calcola(page);
+  assert.equal((await table(page, 'Analisi-valori')).rows[1][2], '16 kΩ');
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForFunction(() => document.activeElement?.id === 'Text1');
+  await calcola(page);
+  assert.equal((await table(page, 'Analisi-valori')).rows[1][2], '16 kΩ', 'from the offline cache');
+  await context.setOffline(false);
   assert.deepEqual(problems, []);
 });

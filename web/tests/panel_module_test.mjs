@@ -7,7 +7,7 @@ import { loadPassaBanda } from '../src/module.js';
 import { analyse } from '../src/analysis.js';
 import { siteFolder } from './site.mjs';
 
-const passaBanda = await loadPassaBanda(await readFile(`${siteFolder}/passabanda.wasm`));
+const passaBanda = await loadPassaBanda(await readFile(`${siteFolder}/passabanda_analysis.wasm`));
 const worked = ['20', '100', '1000', '1E-8', '1E-8'];
 const defaults = {
   series: 2, resistorTolerance: '1', capacitorTolerance: '5', amplitude: '1', singlePole: false,

@@ -1,9 +1,11 @@
 # Writes the service worker from its template at build time: its cache is named after the
 # version and a digest of the files it caches, so that any new build, even of the same version,
 # replaces the cache that visitors hold.
-#   cmake -DTEMPLATE=… -DOUTPUT=… -DSITE=<site folder> -DVERSION=… -DFILES=<a;b;…> -P service_worker.cmake
+#   cmake -DTEMPLATE=… -DOUTPUT=… -DSITE=<site folder> -DVERSION=… -DFILES=<a;b;…>
+#         [-DLATER=<c;…>] -P service_worker.cmake
+# FILES are cached at install; LATER, cached once fetched, count in the digest too.
 set(contents "")
-foreach(name IN LISTS FILES)
+foreach(name IN LISTS FILES LATER)
     if(name STREQUAL "./")
         continue()
     endif()
