@@ -19,8 +19,10 @@ async function loadAnalysis() {
   if (!cached && !navigator.onLine) throw new Error('offline');
   return loadPassaBanda(cached ?? fetch('passabanda_analysis.wasm'));
 }
+// The separator is asked at a press: the browser's number formats cost time to make, which
+// the start need not spend.
 const panel = new AnalysisPanel(document.getElementById('Analisi'), loadAnalysis,
-  decimalSeparator(navigator.language));
+  () => decimalSeparator(navigator.language));
 
 const announcer = document.getElementById('Announcer');
 function announce(text) {

@@ -55,7 +55,8 @@ export class AnalysisPanel {
    * @param {HTMLElement} section the panel's region, hidden until the first analysis
    * @param {() => Promise<import('./module.js').PassaBanda>} loadAnalysis the analysis module,
    *   fetched when the panel first needs it
-   * @param {string} separator the decimal separator of the panel's figures
+   * @param {() => string} separator the decimal separator of the panel's figures, asked only
+   *   when the panel draws
    */
   constructor(section, loadAnalysis, separator) {
     this.section = section;
@@ -247,7 +248,7 @@ export class AnalysisPanel {
       singlePole: this.singlePole.checked,
       gbw: this.gbw.input.value,
       ltspice: this.simulator.value === 'ltspice',
-      separator: this.separator,
+      separator: this.separator(),
       width: this.plotBox.clientWidth,
     };
   }
