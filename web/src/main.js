@@ -6,23 +6,42 @@ import { MessageDialog } from './message_dialog.js';
 import { decimalSeparator } from './number_format.js';
 import { showSchematic } from './schematic.js';
 import { endProgram } from './esci.js';
-import { AnalysisPanel } from './panel.js';
-import { fillFromFragment } from './share.js';
+import { fillFromFragment, fragmentOf } from './share.js';
 
 const passaBanda = await loadPassaBanda(fetch('passabanda.wasm'));
 const container = document.getElementById('Form1');
 const form = new Form1(container, passaBanda);
-// The panel's analysis is a module of its own, fetched at the first Calcola that gives
-// results, or taken from the offline cache; offline and never fetched, it is not asked for.
+// The panel is code and a module of its own, fetched at the first Calcola that gives results,
+// or taken from the offline cache; offline and never fetched, it is not asked for.
+async function fetchable(file) {
+  const cached = await globalThis.caches?.match(file);
+  if (!cached && !navigator.onLine) throw new Error(`${file} is not here offline`);
+  return cached;
+}
 async function loadAnalysis() {
-  const cached = await globalThis.caches?.match('passabanda_analysis.wasm');
-  if (!cached && !navigator.onLine) throw new Error('offline');
+  const cached = await fetchable('passabanda_analysis.wasm');
   return loadPassaBanda(cached ?? fetch('passabanda_analysis.wasm'));
 }
-// The separator is asked at a press: the browser's number formats cost time to make, which
-// the start need not spend.
-const panel = new AnalysisPanel(document.getElementById('Analisi'), loadAnalysis,
-  () => decimalSeparator(navigator.language));
+/** @type {import('./panel.js').AnalysisPanel|null} the panel, once made */
+let panel = null;
+/** @type {Promise<import('./panel.js').AnalysisPanel|null>|null} */
+let panelLoad = null;
+function analysisPanel() {
+  panelLoad ??= fetchable('panel.js')
+    .then(() => import('./panel.js'))
+    // The separator is asked when the panel draws: the browser's number formats cost time
+    // to make, which the start need not spend.
+    .then(({ AnalysisPanel }) => {
+      panel = new AnalysisPanel(document.getElementById('Analisi'), loadAnalysis,
+        () => decimalSeparator(navigator.language), fragmentOf);
+      return panel;
+    })
+    .catch(() => {
+      panelLoad = null;
+      return null;
+    });
+  return panelLoad;
+}
 
 const announcer = document.getElementById('Announcer');
 function announce(text) {
@@ -39,12 +58,21 @@ for (const { control, element } of form.buttons()) {
     const answer = passaBanda.press(control.row, entries, decimalSeparator(navigator.language));
     if (answer.kind === 'writes') {
       form.apply(answer.writes);
-      panel.afterWrites(control.name, entries);
       announce(answer.announcement);
+      if (control.name === 'Command1') {
+        // Busy from the press until the panel has drawn, also while its code comes.
+        const section = document.getElementById('Analisi');
+        section.setAttribute('aria-busy', 'true');
+        const made = await analysisPanel();
+        if (made) made.afterWrites(control.name, entries);
+        else section.removeAttribute('aria-busy');
+      } else {
+        panel?.afterWrites(control.name, entries);
+      }
     } else if (answer.kind === 'message') {
       await new MessageDialog(passaBanda.title, answer.text).show();
     } else {
-      panel.end();
+      panel?.end();
       endProgram(container);
     }
   });
@@ -73,7 +101,7 @@ container.addEventListener('focusin', (event) => {
 });
 document.addEventListener('keydown', (event) => {
   if (event.key !== 'F6' || event.altKey || event.ctrlKey || event.metaKey) return;
-  if (!panel.shown || document.querySelector('dialog[open]')) return;
+  if (!panel?.shown || document.querySelector('dialog[open]')) return;
   event.preventDefault();
   if (panel.holdsFocus()) windowFocus.focus();
   else panel.focus();

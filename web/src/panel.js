@@ -4,7 +4,6 @@
 // that same design. The page only places the module's texts.
 import { analyse } from './analysis.js';
 import { drawPlot } from './plot.js';
-import { fragmentOf } from './share.js';
 
 function element(name, attributes = {}, text) {
   const e = document.createElement(name);
@@ -57,8 +56,10 @@ export class AnalysisPanel {
    *   fetched when the panel first needs it
    * @param {() => string} separator the decimal separator of the panel's figures, asked only
    *   when the panel draws
+   * @param {(entries: string[]) => string} fragmentOf the share link's fragment for entries
    */
-  constructor(section, loadAnalysis, separator) {
+  constructor(section, loadAnalysis, separator, fragmentOf) {
+    this.fragmentOf = fragmentOf;
     this.section = section;
     this.loadAnalysis = loadAnalysis;
     /** @type {Promise<import('./module.js').PassaBanda>|null} */
@@ -326,7 +327,7 @@ export class AnalysisPanel {
     }));
 
     this.netlist.value = d.netlist;
-    this.link.href = fragmentOf(this.entries);
+    this.link.href = this.fragmentOf(this.entries);
   }
 
   async copyText(text, done) {

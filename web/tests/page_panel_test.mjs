@@ -306,14 +306,13 @@ test('F6 takes the keyboard from the window to the panel and back; Tab stays in 
   assert.deepEqual(problems, []);
 });
 
-test('offline, the analysis comes from the cache once fetched, and says so when it never was', async () => {
+test('offline, the panel comes from the cache once fetched, and stays away when it never was', async () => {
   const { context, page, problems } = await site.open(italian);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await context.setOffline(true);
   await calcola(page);
   assert.deepEqual(await texts(page, ['Label9']), ['159,15E+02'], 'the window needs no network');
-  await page.getByRole('region', { name: 'Analisi' })
-    .getByText('L\'analisi non è disponibile senza rete: riprova quando la rete torna.').waitFor();
+  assert.equal(await page.locator('#Analisi').isHidden(), true, 'no panel that cannot work');
 
   await context.setOffline(false);
   await calcola(page);
