@@ -28,7 +28,7 @@ cmake --build --preset windows
 ctest --preset windows
 
 # The page: the module and the design and window suites under node, the page in Chromium.
-install_missing "${web_packages[@]}"
+install_missing "${web_packages[@]}" "${web_test_packages[@]}"
 install_node
 npm ci --prefix web --no-audit --no-fund
 cmake --preset web
