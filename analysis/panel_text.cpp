@@ -4,6 +4,7 @@
 
 #include "analysis/readable.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -15,7 +16,11 @@ using Row = std::vector<std::u16string>;
 
 std::u16string Widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
-std::u16string Between(const std::u16string& low, const std::u16string& high) {
+// A range in a table cell: each end keeps its number and unit together (a no-break space),
+// so that a narrow cell breaks only between the two ends.
+std::u16string Between(std::u16string low, std::u16string high) {
+    for (std::u16string* end : {&low, &high})
+        std::replace(end->begin(), end->end(), u' ', u'\u00a0');
     return u"da " + low + u" a " + high;
 }
 

@@ -44,9 +44,9 @@ TEST(PanelTexts, TheWorkedExampleInE24) {
     }));
     EXPECT_EQ(t.tolerances.caption, u"Tolleranze: resistori 1 %, condensatori 5 %");
     EXPECT_EQ(t.tolerances.rows, (Rows{
-        {u"fo", u"992 Hz", u"da 935 Hz a 1,05 kHz", u"da 954 Hz a 1,03 kHz"},
-        {u"B", u"96,5 Hz", u"da 91,0 Hz a 103 Hz", u"da 92,7 Hz a 100 Hz"},
-        {u"A", u"20,3 dB", u"da 19,6 dB a 20,9 dB", u"da 19,9 dB a 20,6 dB"},
+        {u"fo", u"992 Hz", u"da 935\u00a0Hz a 1,05\u00a0kHz", u"da 954\u00a0Hz a 1,03\u00a0kHz"},
+        {u"B", u"96,5 Hz", u"da 91,0\u00a0Hz a 103\u00a0Hz", u"da 92,7\u00a0Hz a 100\u00a0Hz"},
+        {u"A", u"20,3 dB", u"da 19,6\u00a0dB a 20,9\u00a0dB", u"da 19,9\u00a0dB a 20,6\u00a0dB"},
     }));
     EXPECT_EQ(t.sensitivities.head,
               (std::vector<std::u16string>{u"Grandezza", u"R1", u"R2", u"R3", u"C1", u"C2"}));

@@ -69,9 +69,9 @@ test('the worked example: parts, performance, op-amp, tolerances, plot and netli
     ['Slew rate per 1 V di picco a fo', '0,00623 V/µs'],
   ]);
   assert.deepEqual((await table(page, 'Analisi-tolleranze')).rows.slice(1), [
-    ['fo', '992 Hz', 'da 935 Hz a 1,05 kHz', 'da 954 Hz a 1,03 kHz'],
-    ['B', '96,5 Hz', 'da 91,0 Hz a 103 Hz', 'da 92,7 Hz a 100 Hz'],
-    ['A', '20,3 dB', 'da 19,6 dB a 20,9 dB', 'da 19,9 dB a 20,6 dB'],
+    ['fo', '992 Hz', 'da 935\u00a0Hz a 1,05\u00a0kHz', 'da 954\u00a0Hz a 1,03\u00a0kHz'],
+    ['B', '96,5 Hz', 'da 91,0\u00a0Hz a 103\u00a0Hz', 'da 92,7\u00a0Hz a 100\u00a0Hz'],
+    ['A', '20,3 dB', 'da 19,6\u00a0dB a 20,9\u00a0dB', 'da 19,9\u00a0dB a 20,6\u00a0dB'],
   ]);
   assert.equal((await table(page, 'Analisi-sensibilita')).rows.length, 4);
 
