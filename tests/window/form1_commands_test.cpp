@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -55,6 +56,8 @@ const PressCase PressCases[] = {
      {}, u"Hai dimenticato di scrivere la frequenza di centro banda fo"},
     {"ALabelPressesNothing", Id("Label9"), WorkedExample, u'.', {}, {}},
 };
+
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 
 class Press : public testing::TestWithParam<PressCase> {};
 
@@ -131,6 +134,8 @@ const FitCase FitCases[] = {
     {"NeverPastTheTopLeftCorner", {258, 166, 1232, 808}, {0, 30, 1024, 768}, {0, 30, 1232, 808}},
     {"IntoAnAreaAwayFromTheOrigin", {10, 10, 616, 404}, {1280, 100, 1920, 1080}, {1280, 100, 616, 404}},
 };
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
 
 class OnScreen : public testing::TestWithParam<FitCase> {};
 
