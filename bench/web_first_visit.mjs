@@ -57,7 +57,7 @@ try {
     if (path.endsWith('.woff2')) fonts += gzip;
     console.log(`  ${path.padEnd(40)} ${String(body.length).padStart(7)} ${String(gzip).padStart(7)}`);
   }
-  const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
+  const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB (${bytes} bytes)`;
   console.log(`total ${kib(all)} with the fonts, ${kib(all - fonts)} without`);
 
   // Ready: alternating first visits, each in a fresh context.

@@ -15,7 +15,7 @@ const form = new Form1(container, passaBanda);
 // or taken from the offline cache; offline and never fetched, it is not asked for.
 async function fetchable(file) {
   const cached = await globalThis.caches?.match(file);
-  if (!cached && !navigator.onLine) throw new Error(`${file} is not here offline`);
+  if (!cached && !navigator.onLine) throw new Error('offline');
   return cached;
 }
 async function loadAnalysis() {
@@ -33,7 +33,7 @@ function analysisPanel() {
     // to make, which the start need not spend.
     .then(({ AnalysisPanel }) => {
       panel = new AnalysisPanel(document.getElementById('Analisi'), loadAnalysis,
-        () => decimalSeparator(navigator.language), fragmentOf);
+        () => decimalSeparator(navigator.language), fragmentOf, form.element('Text1'));
       return panel;
     })
     .catch(() => {
@@ -90,21 +90,6 @@ container.addEventListener('keydown', (event) => {
     event.preventDefault();
     to.focus();
   }
-});
-
-// F6 moves the focus between the window and the panel, as between the panes of a desktop
-// program: the window's ring keeps Tab inside the window. Back in the window, the focus
-// goes where it was.
-let windowFocus = form.element('Text1');
-container.addEventListener('focusin', (event) => {
-  windowFocus = event.target;
-});
-document.addEventListener('keydown', (event) => {
-  if (event.key !== 'F6' || event.altKey || event.ctrlKey || event.metaKey) return;
-  if (!panel?.shown || document.querySelector('dialog[open]')) return;
-  event.preventDefault();
-  if (panel.holdsFocus()) windowFocus.focus();
-  else panel.focus();
 });
 
 // Narrower than the window, the whole window is scaled down to the width, never laid out anew.

@@ -57,9 +57,12 @@ export class AnalysisPanel {
    * @param {() => string} separator the decimal separator of the panel's figures, asked only
    *   when the panel draws
    * @param {(entries: string[]) => string} fragmentOf the share link's fragment for entries
+   * @param {HTMLElement} windowStart where F6 goes in the window when it comes from nowhere there
    */
-  constructor(section, loadAnalysis, separator, fragmentOf) {
+  constructor(section, loadAnalysis, separator, fragmentOf, windowStart) {
     this.fragmentOf = fragmentOf;
+    /** Where the focus was in the window when F6 took it to the panel. */
+    this.windowFocus = windowStart;
     this.section = section;
     this.loadAnalysis = loadAnalysis;
     /** @type {Promise<import('./module.js').PassaBanda>|null} */
@@ -179,6 +182,8 @@ export class AnalysisPanel {
     this.copyLink.addEventListener('click', () => this.copyText(this.link.href, 'Collegamento copiato negli appunti'));
     this.download.addEventListener('click', () => this.downloadNetlist());
 
+    document.addEventListener('keydown', (event) => this.switchPane(event));
+
     // The plot is drawn for the width it has; a new width draws it again.
     this.plotWidth = 0;
     new ResizeObserver(() => {
@@ -220,19 +225,22 @@ export class AnalysisPanel {
     this.status.textContent = '';
   }
 
-  /** Whether the panel shows an analysis, and so can take the focus. */
-  get shown() {
-    return !this.section.hidden;
-  }
-
-  /** Whether the focus is in the panel. */
-  holdsFocus() {
-    return this.section.contains(document.activeElement);
-  }
-
-  /** Moves the focus to the panel's heading, from where Tab goes through its controls. */
-  focus() {
-    this.title.focus();
+  /**
+   * F6 moves the keyboard between the window and the panel, as between the panes of a desktop
+   * program: the window's ring keeps Tab inside the window. Into the panel the focus goes to
+   * its heading, from where Tab goes through its controls; back, to where it was.
+   * @param {KeyboardEvent} event
+   */
+  switchPane(event) {
+    if (event.key !== 'F6' || event.altKey || event.ctrlKey || event.metaKey) return;
+    if (this.section.hidden || document.querySelector('dialog[open]')) return;
+    event.preventDefault();
+    if (this.section.contains(document.activeElement)) {
+      this.windowFocus.focus();
+    } else {
+      if (document.activeElement?.closest('#Form1')) this.windowFocus = document.activeElement;
+      this.title.focus();
+    }
   }
 
   /** The program ends: the panel goes with the window. */
