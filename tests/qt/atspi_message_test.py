@@ -8,9 +8,9 @@ Usage: atspi_message_test.py PROGRAM"""
 import subprocess
 import sys
 
-from atspi_support import (Atspi, check, children, failures, launch_accessibility_bus, press,
-                           program_environment, program_window, pump, stop, stop_at_time_limit,
-                           text_of, windows)
+from atspi_support import (Atspi, check, children, failures, has_alert, launch_accessibility_bus,
+                           press, program_environment, program_window, pump, role_of, stop,
+                           stop_at_time_limit, text_of, windows)
 
 program = sys.argv[1]
 
@@ -55,7 +55,7 @@ def main():
             alerts = []
 
             def alert_up():
-                alerts[:] = [w for w in windows(node) if w.get_role() == Atspi.Role.ALERT]
+                alerts[:] = [w for w in windows(node) if role_of(w) == Atspi.Role.ALERT]
                 return bool(alerts)
             pump(alert_up, 10)
             check(len(alerts) == 1, f"{button}: {len(alerts)} alerts, windows "
@@ -77,8 +77,7 @@ def main():
             ok = next((p for p in parts if p.get_role() == Atspi.Role.PUSH_BUTTON), None)
             if ok is not None:
                 press(ok)
-            check(pump(lambda: not any(w.get_role() == Atspi.Role.ALERT for w in windows(node)), 10),
-                  f"{button}: the alert stays after OK")
+            check(pump(lambda: not has_alert(node), 10), f"{button}: the alert stays after OK")
     finally:
         stop(app, launcher)
     if failures:

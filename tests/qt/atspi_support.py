@@ -82,6 +82,23 @@ def windows(app):
     return [w for w in children(app) if w is not None]
 
 
+def role_of(node):
+    """The node's role, or None once it has left the bus (a window closing as it is read)."""
+    try:
+        return node.get_role()
+    except GLib.Error:
+        return None
+
+
+def has_alert(app):
+    """Whether the application shows an alert window; a window that goes while it is read
+    counts as gone."""
+    try:
+        return any(role_of(w) == Atspi.Role.ALERT for w in windows(app))
+    except GLib.Error:
+        return False
+
+
 def application(pid):
     for child in children(Atspi.get_desktop(0)):
         if child is not None and child.get_process_id() == pid:
