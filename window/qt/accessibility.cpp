@@ -19,7 +19,52 @@
 
 namespace {
 
-class ResultLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// The text interface of a control that paints one line: its characters, as one run without
+// attributes of its own (as screen readers expect of a plain line), where each character is
+// painted on the screen, and the character under a point. The control gives the line's text
+// and its geometry.
+class OneLineText : public QAccessibleTextInterface {
+public:
+    QString text(int startOffset, int endOffset) const override {
+        const QString line = LineText();
+        startOffset = qBound(0, startOffset, int(line.size()));
+        endOffset = qBound(startOffset, endOffset, int(line.size()));
+        return line.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(LineText().size()); }
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+    QRect characterRect(int offset) const override {
+        const QString line = LineText();
+        if (offset < 0 || offset >= line.size())
+            return {};
+        const QFontMetrics metrics = Painter()->fontMetrics();
+        const QRect painted = PaintedLine();
+        const int left = TextLeft(painted) + metrics.horizontalAdvance(line.left(offset));
+        const QRect rect(left, painted.top(), metrics.horizontalAdvance(line.at(offset)),
+                         painted.height());
+        return QRect(Painter()->mapToGlobal(rect.topLeft()), rect.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        for (int offset = 0; offset < characterCount(); ++offset) {
+            if (characterRect(offset).contains(point))
+                return offset;
+        }
+        return -1;
+    }
+
+protected:
+    virtual QString LineText() const = 0;
+    virtual const QWidget* Painter() const = 0;
+    // The painted line in the control's own coordinates, and where its first character starts.
+    virtual QRect PaintedLine() const = 0;
+    virtual int TextLeft(const QRect& line) const { return line.left(); }
+};
+
+class ResultLabelAccessible : public QAccessibleWidget, public OneLineText {
 public:
     ResultLabelAccessible(QLabel* label, const window::AccessibleText& row)
         : QAccessibleWidget(label, QAccessible::StaticText), row_(row) {}
@@ -52,46 +97,16 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override {
-        const QString caption = Caption();
-        startOffset = qBound(0, startOffset, int(caption.size()));
-        endOffset = qBound(startOffset, endOffset, int(caption.size()));
-        return caption.mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(Caption().size()); }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-
-    // Characters where the label paints them, one line in the label's alignment, on the screen.
-    QRect characterRect(int offset) const override {
-        const QString caption = Caption();
-        if (offset < 0 || offset >= caption.size())
-            return {};
-        const QFontMetrics metrics = Label()->fontMetrics();
-        const QRect line = LineRect();
-        const int left = line.left() + metrics.horizontalAdvance(caption.left(offset));
-        const QRect rect(left, line.top(), metrics.horizontalAdvance(caption.at(offset)),
-                         line.height());
-        return QRect(Label()->mapToGlobal(rect.topLeft()), rect.size());
-    }
-    int offsetAtPoint(const QPoint& point) const override {
-        for (int offset = 0; offset < characterCount(); ++offset) {
-            if (characterRect(offset).contains(point))
-                return offset;
-        }
-        return -1;
-    }
 
 private:
     const QLabel* Label() const { return static_cast<const QLabel*>(widget()); }
     QString Caption() const { return Label()->text(); }
+    QString LineText() const override { return Caption(); }
+    const QWidget* Painter() const override { return Label(); }
 
-    // The painted line in the label's own coordinates, laid out as QLabel lays out plain text.
-    QRect LineRect() const {
+    // One line in the label's alignment, laid out as QLabel lays out plain text.
+    QRect PaintedLine() const override {
         const QLabel* label = Label();
         const QFontMetrics metrics = label->fontMetrics();
         QRect room = label->contentsRect().marginsRemoved(
@@ -115,7 +130,7 @@ private:
 // An entry box: its text, selection and cursor, edited as the user edits it. The text is one
 // run without attributes of its own, as screen readers expect of a plain line.
 class EntryBoxAccessible : public QAccessibleWidget,
-                           public QAccessibleTextInterface,
+                           public OneLineText,
                            public QAccessibleEditableTextInterface {
 public:
     explicit EntryBoxAccessible(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
@@ -169,41 +184,10 @@ public:
     int cursorPosition() const override { return Box()->cursorPosition(); }
     void setCursorPosition(int position) override { Box()->setCursorPosition(position); }
 
-    QString text(int startOffset, int endOffset) const override {
-        const QString text = Box()->text();
-        startOffset = qBound(0, startOffset, int(text.size()));
-        endOffset = qBound(startOffset, endOffset, int(text.size()));
-        return text.mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(Box()->text().size()); }
     void scrollToSubstring(int startIndex, int endIndex) override {
         // The box scrolls to keep its cursor in view.
         Box()->setCursorPosition(endIndex);
         Box()->setCursorPosition(startIndex);
-    }
-    QString attributes(int, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-
-    // Characters where the box paints them, on the screen.
-    QRect characterRect(int offset) const override {
-        const QString text = Box()->text();
-        if (offset < 0 || offset >= text.size())
-            return {};
-        const QFontMetrics metrics = Box()->fontMetrics();
-        const QRect line = LineRect();
-        const int left = TextLeft(line) + metrics.horizontalAdvance(text.left(offset));
-        const QRect rect(left, line.top(), metrics.horizontalAdvance(text.at(offset)), line.height());
-        return QRect(Box()->mapToGlobal(rect.topLeft()), rect.size());
-    }
-    int offsetAtPoint(const QPoint& point) const override {
-        for (int offset = 0; offset < characterCount(); ++offset) {
-            if (characterRect(offset).contains(point))
-                return offset;
-        }
-        return -1;
     }
 
     void deleteText(int startOffset, int endOffset) override {
@@ -227,10 +211,12 @@ public:
 
 private:
     QLineEdit* Box() const { return static_cast<QLineEdit*>(widget()); }
+    QString LineText() const override { return Box()->text(); }
+    const QWidget* Painter() const override { return Box(); }
 
-    // The line that the box paints its text in, in its own coordinates: the style's contents
-    // less the text margins, 2 pixels in from each side, the font's height centred.
-    QRect LineRect() const {
+    // The line that the box paints its text in: the style's contents less the text margins,
+    // 2 pixels in from each side, the font's height centred.
+    QRect PaintedLine() const override {
         const QLineEdit* box = Box();
         QStyleOptionFrame frame;
         frame.initFrom(box);
@@ -248,7 +234,7 @@ private:
     }
     // Where the text's first character starts: placed by the alignment while the text fits,
     // otherwise scrolled so that the character under the line's left edge starts there.
-    int TextLeft(const QRect& line) const {
+    int TextLeft(const QRect& line) const override {
         QLineEdit* box = Box();
         const QFontMetrics metrics = box->fontMetrics();
         const QString text = box->text();
