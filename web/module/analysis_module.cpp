@@ -1,4 +1,4 @@
-// The panel "Analisi" in the page's module: a C interface over analysis/. The page writes the
+// The panel "Analisi"'s WebAssembly module: a C interface over analysis/. The page writes the
 // five entry texts of the last Calcola and the panel's own input texts into buffers handed out
 // here, asks for one analysis and reads back one JSON document of texts (tables, plot geometry
 // as SVG numbers and path data, netlist), which it places as it is.
@@ -13,15 +13,12 @@
 #include "analysis/panel_text.h"
 #include "analysis/plot.h"
 #include "analysis/readable.h"
-
-#define PB_EXPORT(name) extern "C" __attribute__((export_name(#name)))
+#include "web/module/page_interface.h"
 
 namespace {
 
-struct Text {
-    const char16_t* units;
-    std::uint32_t length;
-};
+using page::Text;
+using page::View;
 
 // The panel's inputs, in the order of pb_analysis_option.
 enum Option { ResistorTolerance, CapacitorTolerance, Amplitude, Gbw, OptionCount };
@@ -30,7 +27,6 @@ struct Analysis {
     std::u16string entries[5];
     std::u16string options[OptionCount];
     std::u16string document;
-    Text text{};
 };
 
 Analysis& State() {
@@ -215,27 +211,17 @@ void WritePlot(Json& json, const analysis::Plot& plot, const std::u16string& ser
     json.Close(u'}');
 }
 
-const Text* View(const std::u16string& text) {
-    Analysis& a = State();
-    a.text = {text.data(), static_cast<std::uint32_t>(text.size())};
-    return &a.text;
-}
-
 }  // namespace
 
 // Room for `length` code units of entry `box` (0 for A … 4 for C2) as Calcola took them.
 PB_EXPORT(pb_analysis_entry) char16_t* AnalysisEntry(std::uint32_t box, std::uint32_t length) {
-    std::u16string& entry = State().entries[box < 5 ? box : 0];
-    entry.assign(length, u'\0');
-    return entry.data();
+    return page::Room(State().entries[box < 5 ? box : 0], length);
 }
 
 // Room for `length` code units of a panel input: 0 resistor tolerance (%), 1 capacitor
 // tolerance (%), 2 output amplitude (V peak), 3 the op-amp's GBW (MHz).
 PB_EXPORT(pb_analysis_option) char16_t* AnalysisOption(std::uint32_t option, std::uint32_t length) {
-    std::u16string& text = State().options[option < OptionCount ? option : 0];
-    text.assign(length, u'\0');
-    return text.data();
+    return page::Room(State().options[option < OptionCount ? option : 0], length);
 }
 
 // One analysis: `series` as analysis::Series (1 E12, 2 E24, 4 E96), `singlePole` 1 for the

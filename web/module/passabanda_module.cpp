@@ -9,18 +9,14 @@
 
 #include "resources/pictures/icon.h"
 #include "resources/pictures/schematic.h"
+#include "web/module/page_interface.h"
 #include "window/control_table.h"
 #include "window/form1_commands.h"
 
-#define PB_EXPORT(name) extern "C" __attribute__((export_name(#name)))
-
 namespace {
 
-// A text as the page reads it: its UTF-16 code units and their number.
-struct Text {
-    const char16_t* units;
-    std::uint32_t length;
-};
+using page::Text;
+using page::View;
 
 // A picture as the page reads it: grey bytes (the schematic) or RGB triples (the icon).
 struct Picture {
@@ -36,25 +32,12 @@ struct Module {
     std::u16string spoken;  // a write's accessible name
     std::u16string name;    // a control's name, widened
     std::vector<std::uint8_t> pixels;
-    Text text{};
     Picture picture{};
 };
 
 Module& State() {
     static Module module;
     return module;
-}
-
-const Text* View(const std::u16string& text) {
-    Module& m = State();
-    m.text = {text.data(), static_cast<std::uint32_t>(text.size())};
-    return &m.text;
-}
-
-const Text* View(const char16_t* text) {
-    Module& m = State();
-    m.text = {text, static_cast<std::uint32_t>(std::char_traits<char16_t>::length(text))};
-    return &m.text;
 }
 
 const window::Control& Row(std::uint32_t row) {
@@ -151,9 +134,7 @@ PB_EXPORT(pb_accessible_result) std::uint32_t AccessibleResult(std::uint32_t ind
 // Room for `length` code units of entry box `box` (0 for Text1 … 4 for Text5); the page
 // writes the text there before the press.
 PB_EXPORT(pb_entry) char16_t* Entry(std::uint32_t box, std::uint32_t length) {
-    std::u16string& entry = State().entries[box < 5 ? box : 0];
-    entry.assign(length, u'\0');
-    return entry.data();
+    return page::Room(State().entries[box < 5 ? box : 0], length);
 }
 
 // A press of the control at `row` with the entries as written: 0 writes, 1 a message, 2 the
