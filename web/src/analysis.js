@@ -54,11 +54,6 @@
  *   the module cannot take, each with the hint to show
  */
 
-function write(exports, room, text) {
-  const units = new Uint16Array(exports.memory.buffer, room, text.length);
-  for (let i = 0; i < text.length; ++i) units[i] = text.charCodeAt(i);
-}
-
 /**
  * One analysis of the design that Calcola answered for `entries`.
  * @param {import('./module.js').PassaBanda} passaBanda
@@ -68,9 +63,9 @@ function write(exports, room, text) {
  */
 export function analyse(passaBanda, entries, options) {
   const e = passaBanda.exports;
-  entries.forEach((text, box) => write(e, e.pb_analysis_entry(box, text.length), text));
+  entries.forEach((text, box) => passaBanda.write(e.pb_analysis_entry(box, text.length), text));
   [options.resistorTolerance, options.capacitorTolerance, options.amplitude, options.gbw].forEach(
-    (text, option) => write(e, e.pb_analysis_option(option, text.length), text),
+    (text, option) => passaBanda.write(e.pb_analysis_option(option, text.length), text),
   );
   const status = e.pb_analyse(options.series, options.singlePole ? 1 : 0, options.ltspice ? 1 : 0,
     options.separator.charCodeAt(0), options.width);

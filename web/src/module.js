@@ -90,6 +90,16 @@ export class PassaBanda {
     return this.decoder.decode(new Uint16Array(this.exports.memory.buffer, units, length));
   }
 
+  /**
+   * Writes `text`'s UTF-16 code units into room the module handed out for them.
+   * @param {number} room the address of text.length code units
+   * @param {string} text
+   */
+  write(room, text) {
+    const units = new Uint16Array(this.exports.memory.buffer, room, text.length);
+    for (let i = 0; i < text.length; ++i) units[i] = text.charCodeAt(i);
+  }
+
   rect(address) {
     const view = this.view(address);
     return {
@@ -178,11 +188,7 @@ export class PassaBanda {
    */
   press(row, entries, separator) {
     const e = this.exports;
-    entries.forEach((text, box) => {
-      const units = e.pb_entry(box, text.length);
-      const target = new Uint16Array(e.memory.buffer, units, text.length);
-      for (let i = 0; i < text.length; ++i) target[i] = text.charCodeAt(i);
-    });
+    entries.forEach((text, box) => this.write(e.pb_entry(box, text.length), text));
     switch (e.pb_press(row, separator.charCodeAt(0))) {
       case 1:
         return { kind: 'message', text: this.text(e.pb_message()) };
