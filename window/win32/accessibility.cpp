@@ -55,13 +55,6 @@ HRESULT Answer(std::wstring_view text, BSTR* out) {
     return *out ? S_OK : E_OUTOFMEMORY;
 }
 
-std::wstring TextOf(HWND control) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 // The standard object of a window with the texts of one row, or of the alert.
 class Accessible final : public IAccessible {
 public:

@@ -85,13 +85,6 @@ HFONT FontFor(Form1State& state, const Control& control) {
     return font;
 }
 
-std::wstring TextOf(HWND control) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(),
-                                                        static_cast<int>(text.size()))));
-    return text;
-}
-
 HWND ChildOf(const Form1State& state, ControlId control) { return state.controls[control.Row()]; }
 
 // The decimal separator of the user's number settings, when it is one character.

@@ -1,6 +1,9 @@
 // The one crossing between Windows' wchar_t texts and the design library's char16_t texts:
-// both are UTF-16 code units on Windows, so the views share the same storage.
+// both are UTF-16 code units on Windows, so the views share the same storage; and a
+// window's text, read whole.
 #pragma once
+
+#include <windows.h>
 
 #include <string>
 #include <string_view>
@@ -23,5 +26,13 @@ inline const wchar_t* WideText(const char16_t* text) {
 }
 
 inline std::wstring WideString(std::u16string_view text) { return std::wstring(WideText(text)); }
+
+// A window's text, as the window holds it (an entry box's, a label's caption).
+inline std::wstring TextOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
 
 }  // namespace window
