@@ -9,21 +9,19 @@
 
 namespace analysis {
 
-std::string SpiceNumber(double value) {
+namespace {
+
+// A number in the shortest text that reads back as the same value.
+template <typename Number>
+std::string Shortest(Number value) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return {buffer, result.ptr};
 }
 
-namespace {
-
-std::string Whole(int value) {
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return {buffer, result.ptr};
-}
-
 }  // namespace
+
+std::string SpiceNumber(double value) { return Shortest(value); }
 
 std::string Netlist(const Parts& p, const NetlistOptions& options) {
     const Response r = ResponseOf(p, options.opAmp);
@@ -62,7 +60,7 @@ std::string Netlist(const Parts& p, const NetlistOptions& options) {
     }
     const double fStart = options.fStart > 0 ? options.fStart : r.fo / 100;
     const double fStop = options.fStop > 0 ? options.fStop : r.fo * 100;
-    text += ".ac dec " + Whole(points) + " " + n(fStart) + " " + n(fStop) + "\n";
+    text += ".ac dec " + Shortest(points) + " " + n(fStart) + " " + n(fStop) + "\n";
     text += ".save v(out)\n";
 
     const std::string level = n(r.gain / std::numbers::sqrt2);
