@@ -122,16 +122,15 @@ public:
 private:
     // Framed as the window is, the box's frame centred over the window's frame, inside the
     // screen's free area. Qt's own placement guesses a frame where there is none.
-    void CentreOver(const QWidget* window) {
-        const QRect outer = window->frameGeometry();
-        QRect frame(QPoint(), size() + outer.size() - window->size());
+    void CentreOver(const QWidget* owner) {
+        const QRect outer = owner->frameGeometry();
+        QRect frame(QPoint(), size() + outer.size() - owner->size());
         frame.moveCenter(outer.center());
-        const QRect area = window->screen()->availableGeometry();
-        const QPoint last = area.topLeft() + QPoint(area.width() - frame.width(),
-                                                    area.height() - frame.height());
-        frame.moveLeft(std::max(area.left(), std::min(frame.left(), last.x())));
-        frame.moveTop(std::max(area.top(), std::min(frame.top(), last.y())));
-        move(frame.topLeft());
+        const QRect area = owner->screen()->availableGeometry();
+        const window::PixelRect placed =
+            window::OnScreen({frame.x(), frame.y(), frame.width(), frame.height()},
+                             {area.x(), area.y(), area.width(), area.height()});
+        move(placed.left, placed.top);
     }
 };
 
