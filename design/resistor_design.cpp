@@ -25,6 +25,10 @@ constexpr std::u16string_view ZeroC1 = u"C1 non può essere 0!";
 constexpr std::u16string_view ZeroC2 = u"C2 non può essere 0!";
 constexpr std::u16string_view NegativeR2 =
     u"Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe";
+constexpr std::u16string_view NegativeB = u"La larghezza di banda B non può essere negativa!";
+constexpr std::u16string_view NegativeFo = u"La frequenza di centro banda non può essere negativa!";
+constexpr std::u16string_view NegativeC1 = u"C1 non può essere negativo!";
+constexpr std::u16string_view NegativeC2 = u"C2 non può essere negativo!";
 constexpr std::u16string_view InfiniteR2 =
     u"Con questi valori di C1 e C2, R2 risulta infinita. Devi cambiare C1 o C2 o entrambe";
 constexpr std::u16string_view OutOfRange =
@@ -70,6 +74,17 @@ Message Say(std::u16string_view text) { return Message{std::u16string(text)}; }
 
 std::variant<Resistors, Message> DimensionResistors(double A, double B, double Fo, double C1,
                                                     double C2) {
+    // A frequency or a capacitance below zero gives no circuit, only resistors of the wrong
+    // sign: the first of B, fo, C1, C2 that is negative is refused, unless one before it is
+    // zero, which gets its own answer below. −0 is not below zero; −∞ is.
+    const std::pair<double, std::u16string_view> signs[] = {
+        {B, NegativeB}, {Fo, NegativeFo}, {C1, NegativeC1}, {C2, NegativeC2}};
+    for (const auto& [value, negative] : signs) {
+        if (value < 0)
+            return Say(negative);
+        if (value == 0)
+            break;
+    }
     if (!std::isfinite(A) || !std::isfinite(B) || !std::isfinite(Fo) || !std::isfinite(C1) ||
         !std::isfinite(C2))
         return Say(OutOfRange);
@@ -133,11 +148,14 @@ std::variant<Resistors, Message> ResistorValues(std::u16string_view a, std::u16s
 
     const double A = ReadNumber(a), B = ReadNumber(b), Fo = ReadNumber(fo), C1 = ReadNumber(c1),
                  C2 = ReadNumber(c2);
-    // The first of B, fo, C1, C2 that reads zero: a zero the user wrote gets its field's
-    // message below, a nonzero number that the double range cannot hold gets this one.
+    // The first of B, fo, C1, C2 that reads zero or below: a zero the user wrote and a negative
+    // value get their field's message below, a nonzero number that the double range cannot
+    // hold gets this one.
     const std::pair<std::u16string_view, double> divisors[] = {
         {b, B}, {fo, Fo}, {c1, C1}, {c2, C2}};
     for (const auto& [text, value] : divisors) {
+        if (value < 0)
+            break;
         if (value == 0) {
             if (!WrittenAsZero(text))
                 return Say(OutOfRange);

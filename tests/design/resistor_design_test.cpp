@@ -32,6 +32,8 @@ TEST(ResistorDesign, GivesTheWorkedDesigns) {
         {{u"20", u"100", u"1000", u"1E-8", u"1.2E-8"}, {u"159.15E+02", u"757.88E+00", u"291.78E+03"}},
         {{u"0", u"100", u"1000", u"1E-8", u"1E-8"}, {u"159.15E+03", u"799.77E+00", u"318.31E+03"}},
         {{u"60", u"10", u"1000", u"1E-8", u"1E-8"}, {u"159.15E+01", u"837.66E-01", u"318.31E+04"}},
+        // A gain below 0 dB is an attenuation, computed as any other.
+        {{u"-6", u"100", u"1000", u"1E-8", u"1E-8"}, {u"317.56E+03", u"797.77E+00", u"318.31E+03"}},
         // Anything behind the leading number is ignored.
         {{u"20-5", u"100e", u"1000.0.1", u"1E-8e3", u"1E-8-"}, {u"159.15E+02", u"837.66E+00", u"318.31E+03"}},
     };
@@ -96,13 +98,49 @@ TEST(ResistorDesign, AnswersTheFirstFailingFieldOnly) {
         {"A has no zero test", {u"0", u"0", u"", u"", u""}, u"La larghezza di banda B non può essere 0!"},
         {"R2 negative, Q = 1", {u"40", u"1000", u"1000", u"1E-8", u"1E-8"},
          u"Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe"},
-        {"C1 + C2 = 0", {u"20", u"100", u"1000", u"1E-8", u"-1E-8"},
-         u"Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe"},
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(c.name);
         const auto result = Design(c.entries);
         ASSERT_TRUE(std::holds_alternative<Message>(result));
+        EXPECT_EQ(std::get<Message>(result).text, c.expected);
+    }
+}
+
+constexpr char16_t negativeB[] = u"La larghezza di banda B non può essere negativa!";
+constexpr char16_t negativeFo[] = u"La frequenza di centro banda non può essere negativa!";
+constexpr char16_t negativeC1[] = u"C1 non può essere negativo!";
+constexpr char16_t negativeC2[] = u"C2 non può essere negativo!";
+
+// A frequency or a capacitance below zero is refused by its field, the first in the order
+// B, fo, C1, C2; a field before it that reads zero keeps its own answer.
+TEST(ResistorDesign, RefusesTheFirstNegativeFrequencyOrCapacitor) {
+    const MessageCase cases[] = {
+        {"B negative", {u"20", u"-100", u"1000", u"1E-8", u"1E-8"}, negativeB},
+        {"B -1", {u"20", u"-1", u"1000", u"1E-8", u"1E-8"}, negativeB},
+        {"fo negative", {u"20", u"100", u"-1000", u"1E-8", u"1E-8"}, negativeFo},
+        {"C1 negative", {u"20", u"100", u"1000", u"-1E-8", u"1E-8"}, negativeC1},
+        {"C2 negative, C1 + C2 = 0", {u"20", u"100", u"1000", u"1E-8", u"-1E-8"}, negativeC2},
+        {"B and C1 negative", {u"20", u"-100", u"1000", u"-1E-8", u"1E-8"}, negativeB},
+        {"fo and C2 negative", {u"20", u"100", u"-1000", u"1E-8", u"-1E-8"}, negativeFo},
+        {"C1 and C2 negative", {u"20", u"100", u"1000", u"-1E-8", u"-1E-8"}, negativeC1},
+        // Beyond the double range a negative number reads −∞, still below zero.
+        {"fo -1E400", {u"20", u"100", u"-1E400", u"1E-8", u"1E-8"}, negativeFo},
+        {"C1 -1E400 before A 1E999", {u"1E999", u"100", u"1000", u"-1E400", u"1E-8"}, negativeC1},
+        // −0 is zero, not below it.
+        {"B -0", {u"20", u"-0", u"1000", u"1E-8", u"1E-8"}, u"La larghezza di banda B non può essere 0!"},
+        {"C2 -0.0", {u"20", u"100", u"1000", u"1E-8", u"-0.0"}, u"C2 non può essere 0!"},
+        // A field that reads zero before the negative one answers first, and the other way round.
+        {"B 0.0 before fo negative", {u"20", u"0.0", u"-1000", u"1E-8", u"1E-8"},
+         u"La larghezza di banda B non può essere 0!"},
+        {"fo negative before C1 .", {u"20", u"100", u"-1000", u".", u"1E-8"}, negativeFo},
+        {"fo negative before C1 1E-400", {u"20", u"100", u"-1000", u"1E-400", u"1E-8"}, negativeFo},
+    };
+    for (const MessageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = Design(c.entries);
+        ASSERT_TRUE(std::holds_alternative<Message>(result))
+            << testing::PrintToString(std::get<ResistorTexts>(result).r1);
         EXPECT_EQ(std::get<Message>(result).text, c.expected);
     }
 }
@@ -129,7 +167,7 @@ TEST(ResistorDesign, RefusesArithmeticThatCannotGiveAResistor) {
         // Inputs beyond the double range.
         {"A 1E999", {u"1E999", u"100", u"1000", u"1E-8", u"1E-8"}, outOfRange},
         {"fo 1E999", {u"20", u"100", u"1E999", u"1E-8", u"1E-8"}, outOfRange},
-        {"C2 -1E999", {u"20", u"100", u"1000", u"1E-8", u"-1E999"}, outOfRange},
+        {"C2 1E999", {u"20", u"100", u"1000", u"1E-8", u"1E999"}, outOfRange},
         // Av leaves the range on either side.
         {"A 7000", {u"7000", u"100", u"1000", u"1E-8", u"1E-8"}, outOfRange},
         {"A -7000", {u"-7000", u"100", u"1000", u"1E-8", u"1E-8"}, outOfRange},

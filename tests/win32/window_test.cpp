@@ -193,6 +193,8 @@ const MessageCase MessageCases[] = {
      L"La larghezza di banda B non può essere 0!"},
     {"NegativeR2", {L"40", L"1000", L"1000", L"1E-8", L"1E-8"}, Id("Command1"),
      L"Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe"},
+    {"NegativeFo", {L"20", L"100", L"-1000", L"1E-8", L"1E-8"}, Id("Command1"),
+     L"La frequenza di centro banda non può essere negativa!"},
     {"EmptyFo", {L"20", L"100", L"", L"1E-8", L"1E-8"}, Id("Command4"),
      L"Hai dimenticato di scrivere la frequenza di centro banda fo"},
 };

@@ -45,6 +45,8 @@ const PressCase PressCases[] = {
      u"Ad es: 1.23 , 1E-5 , 5E3"},
     {"CalcolaNegativeR2", Id("Command1"), {u"40", u"1000", u"1000", u"1E-8", u"1E-8"}, u'.', {},
      u"Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe"},
+    {"CalcolaNegativeC1", Id("Command1"), {u"20", u"100", u"1000", u"-1E-8", u"1E-8"}, u'.', {},
+     u"C1 non può essere negativo!"},
     {"AzzeraClearsEntriesThenResistors", Id("Command2"), WorkedExample, u'.',
      {{"Text1", u""}, {"Text2", u""}, {"Text3", u""}, {"Text4", u""}, {"Text5", u""},
       {"Label9", u""}, {"Label10", u""}, {"Label11", u""}},

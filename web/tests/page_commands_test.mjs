@@ -26,6 +26,8 @@ const messages = [
   ['Command1', '20', '100', '1000', '1E-8', '0', 'C2 non può essere 0!'],
   ['Command1', '20', '100', '1000', '1E-8', '1E-8 ', `Errore di inserimento dati per C2.${example}`],
   ['Command1', '60', '100', '1000', '1E-8', '1E-8', 'Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe'],
+  ['Command1', '20', '-100', '1000', '1E-8', '1E-8', 'La larghezza di banda B non può essere negativa!'],
+  ['Command1', '20', '100', '1000', '-1E-8', '1E-8', 'C1 non può essere negativo!'],
   ['Command4', '', '', '', '', '', 'Hai dimenticato di scrivere la frequenza di centro banda fo'],
   ['Command4', '', '', '0', '', '', 'La frequenza di centro banda non può essere 0!'],
   ['Command4', '', '', '１', '', '', `Errore di inserimento dati per la frequenza di centro banda fo.${example}`],
