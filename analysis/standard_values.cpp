@@ -2,6 +2,7 @@
 // of the decades around a part is weighed by its distance on a log scale.
 #include "analysis/standard_values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -138,6 +139,24 @@ StandardPart NearestStandard(double value, Series series) {
                                   ? Make(table.decade[bestIndex + 1], bestExponent)
                                   : Make(table.decade[0], bestExponent + 1);
     return {value, nearest, below, above, (nearest.value - value) / value * 100};
+}
+
+std::vector<SeriesValue> SeriesValuesBetween(double low, double high, Series series) {
+    std::vector<SeriesValue> values;
+    if (!(low > 0) || !(low <= high) || !std::isfinite(high))
+        return values;
+    const Table table = TableOf(series);
+    const int first = static_cast<int>(std::floor(std::log10(low))) - 1;
+    const int last = std::min(static_cast<int>(std::floor(std::log10(high))) + 1, first + 12);
+    for (int d = first; d <= last; ++d) {
+        const int exponent = d - (table.digits - 1);
+        for (const std::uint16_t mantissa : table.decade) {
+            const double value = ValueOf(mantissa, exponent);
+            if (value >= low && value <= high)
+                values.push_back({mantissa, exponent, value});
+        }
+    }
+    return values;
 }
 
 }  // namespace analysis

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace analysis {
 
@@ -37,5 +38,9 @@ struct StandardPart {
 };
 
 StandardPart NearestStandard(double value, Series series);
+
+// Every value of the series from low to high, both included, rising; none unless
+// 0 < low ≤ high and both are finite. At most a dozen decades are listed.
+std::vector<SeriesValue> SeriesValuesBetween(double low, double high, Series series);
 
 }  // namespace analysis
