@@ -4,8 +4,14 @@
 #pragma once
 
 #include <complex>
+#include <numbers>
 
 namespace analysis {
+
+// π as the double nearest it. Calcola computes its resistors with a π of ten digits (design's
+// CalcolaPi) and keeps the digits of its results; the analysis describes the circuit of the
+// parts as they are, whatever π computed them, so its fo lies 4e-10 below Calcola's.
+inline constexpr double Pi = std::numbers::pi;
 
 // The five parts: R1 from the input to the node, R2 from the node to ground, C1 from the node
 // to the output, C2 from the node to the inverting input, R3 from the inverting input to the

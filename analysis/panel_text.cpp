@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 
 namespace analysis {
@@ -32,8 +31,18 @@ std::u16string Summary(const Response& r, char16_t s) {
            FrequencyText(r.fHigh, s);
 }
 
-PanelText PanelTexts(const Panel& p, const Request& request, char16_t s) {
+std::u16string IdealCurveName() { return u"Valori calcolati"; }
+
+std::u16string SeriesCurveName(Series series) { return u"Serie " + Widen(SeriesName(series)); }
+
+std::u16string OpAmpCurveName(Series series, const OpAmp& opAmp, char16_t s) {
+    return SeriesCurveName(series) + u" con l\u2019operazionale a polo singolo, GBW " +
+           FrequencyText(opAmp.gbw, s);
+}
+
+PanelText PanelTexts(const Panel& p, char16_t s) {
     PanelText t;
+    const Options& request = p.options;
     const std::u16string series = Widen(SeriesName(request.series));
 
     t.parts.caption = u"Valori normalizzati (" + series + u")";
@@ -112,43 +121,9 @@ PanelText PanelTexts(const Panel& p, const Request& request, char16_t s) {
     t.sensitivities.rows = {sensitivityRow(u"fo", sens.fo), sensitivityRow(u"Q", sens.Q),
                             sensitivityRow(u"A", sens.gain)};
 
-    t.idealSummary = Summary(p.ideal, s);
-    t.seriesSummary = Summary(p.withSeries, s);
+    t.summary = {IdealCurveName() + u": " + Summary(p.ideal, s),
+                 SeriesCurveName(request.series) + u": " + Summary(p.withSeries, s)};
     return t;
-}
-
-std::optional<double> ReadPanelNumber(std::u16string_view text, char16_t separator) {
-    std::string ascii;
-    bool point = false, digit = false;
-    for (const char16_t c : text) {
-        if (c >= u'0' && c <= u'9') {
-            ascii += static_cast<char>(c);
-            digit = true;
-        } else if ((c == u'.' || c == separator) && !point) {
-            ascii += '.';
-            point = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!digit)
-        return std::nullopt;
-    double value = 0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value,
-                                              std::chars_format::fixed);
-    if (error != std::errc() || end != ascii.data() + ascii.size())
-        return std::nullopt;
-    return value;
-}
-
-std::u16string ToleranceHint(char16_t separator) {
-    return u"Scrivi una tolleranza in % da 0 a meno di 100, ad es. 1 o 0" +
-           std::u16string(1, separator) + u"5";
-}
-
-std::u16string PositiveHint(char16_t separator) {
-    return u"Scrivi un numero maggiore di 0, ad es. 1 o 0" + std::u16string(1, separator) +
-           u"5";
 }
 
 }  // namespace analysis

@@ -3,6 +3,7 @@
 // phase unwrapped, the axes in steps that fit the values.
 #include "analysis/plot.h"
 
+#include "analysis/panel_text.h"
 #include "analysis/readable.h"
 
 #include <algorithm>
@@ -146,13 +147,16 @@ Plot PlotOf(const Panel& panel, const PlotOptions& options, char16_t separator) 
                 {axis.X(f), m == 1 ? PartText(f, u"Hz", separator) : std::u16string()});
         }
 
+    plot.frequencyTitle = u"Frequenza";
+    const Series seriesUsed = panel.options.series;
     plot.ideal = {Path(axis, plot.gain, ideal, &Sample::gainDb),
-                  Path(axis, plot.phase, ideal, &Sample::phase)};
+                  Path(axis, plot.phase, ideal, &Sample::phase), IdealCurveName()};
     plot.series = {Path(axis, plot.gain, series, &Sample::gainDb),
-                   Path(axis, plot.phase, series, &Sample::phase)};
+                   Path(axis, plot.phase, series, &Sample::phase), SeriesCurveName(seriesUsed)};
     if (!opAmp.empty())
         plot.opAmp = {Path(axis, plot.gain, opAmp, &Sample::gainDb),
-                      Path(axis, plot.phase, opAmp, &Sample::phase)};
+                      Path(axis, plot.phase, opAmp, &Sample::phase),
+                      OpAmpCurveName(seriesUsed, options.opAmp, separator)};
 
     const Response& r = panel.ideal;
     plot.foX = axis.X(r.fo);
@@ -160,8 +164,9 @@ Plot PlotOf(const Panel& panel, const PlotOptions& options, char16_t separator) 
     plot.lowX = axis.X(r.fLow);
     plot.highX = axis.X(r.fHigh);
     plot.levelY = Y(plot.gain, r.gainDb - 20 * std::log10(std::sqrt(2.0)));
-    plot.lowLabel = u"\u22123 dB a " + FrequencyText(r.fLow, separator);
-    plot.highLabel = u"\u22123 dB a " + FrequencyText(r.fHigh, separator);
+    plot.levelLabel = u"\u22123 dB";
+    plot.lowLabel = plot.levelLabel + u" a " + FrequencyText(r.fLow, separator);
+    plot.highLabel = plot.levelLabel + u" a " + FrequencyText(r.fHigh, separator);
     return plot;
 }
 

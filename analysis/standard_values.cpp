@@ -2,6 +2,8 @@
 // of the decades around a part is weighed by its distance on a log scale.
 #include "analysis/standard_values.h"
 
+#include "design/powers_of_ten.h"
+
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -75,26 +77,14 @@ Table TableOf(Series series) {
     return {"E24", e24, 2};
 }
 
-// 10^n, exact where a double holds it (|n| ≤ 22).
-double Pow10(int n) {
-    constexpr double exact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const int size = static_cast<int>(std::size(exact));
-    if (n >= 0 && n < size)
-        return exact[n];
-    if (n < 0 && -n < size)
-        return 1 / exact[-n];
-    return std::pow(10.0, n);
-}
-
-// mantissa · 10^exponent, rounded once.
+// mantissa · 10^exponent, rounded once where the power of ten is exact.
 double ValueOf(std::uint16_t mantissa, int exponent) {
-    if (exponent >= 0)
-        return mantissa * Pow10(exponent);
-    if (-exponent <= 22)
-        return mantissa / Pow10(-exponent);
-    return mantissa * Pow10(exponent);
+    constexpr int largest = design::LargestExactPowerOfTen;
+    if (exponent >= 0 && exponent <= largest)
+        return mantissa * design::ExactPowersOfTen[static_cast<std::size_t>(exponent)];
+    if (exponent < 0 && -exponent <= largest)
+        return mantissa / design::ExactPowersOfTen[static_cast<std::size_t>(-exponent)];
+    return mantissa * std::pow(10.0, exponent);
 }
 
 SeriesValue Make(std::uint16_t mantissa, int exponent) {

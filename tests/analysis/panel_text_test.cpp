@@ -1,10 +1,9 @@
-// The panel's tables for the worked example, cell by cell, in E24 and E12; the summaries; the
-// reading of the panel's own inputs.
+// The panel's tables for the worked example, cell by cell, in E24 and E12; the summaries and
+// the curves' names.
 #include "analysis/panel_text.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -21,7 +20,7 @@ analysis::Panel Worked(const analysis::Request& request) {
 const analysis::Request worked{u"20", u"100", u"1000", u"1E-8", u"1E-8"};
 
 TEST(PanelTexts, TheWorkedExampleInE24) {
-    const analysis::PanelText t = analysis::PanelTexts(Worked(worked), worked, u',');
+    const analysis::PanelText t = analysis::PanelTexts(Worked(worked), u',');
     EXPECT_EQ(t.parts.caption, u"Valori normalizzati (E24)");
     EXPECT_EQ(t.parts.rows, (Rows{
         {u"R1", u"15,9 k\u03a9", u"16 k\u03a9", u"+0,53 %"},
@@ -55,18 +54,19 @@ TEST(PanelTexts, TheWorkedExampleInE24) {
         {u"Q", u"\u22120,024", u"\u22120,476", u"+0,500", u"0,000", u"0,000"},
         {u"A", u"\u22121,000", u"0,000", u"+1,000", u"\u22120,500", u"+0,500"},
     }));
-    EXPECT_EQ(t.idealSummary,
-              u"guadagno massimo 20,0 dB a 1,00 kHz; banda a \u22123 dB da 951 Hz a 1,05 kHz");
-    EXPECT_EQ(t.seriesSummary,
-              u"guadagno massimo 20,3 dB a 992 Hz; banda a \u22123 dB da 945 Hz a 1,04 kHz");
+    EXPECT_EQ(t.summary, (std::vector<std::u16string>{
+        u"Valori calcolati: guadagno massimo 20,0 dB a 1,00 kHz; banda a \u22123 dB da 951 Hz "
+        u"a 1,05 kHz",
+        u"Serie E24: guadagno massimo 20,3 dB a 992 Hz; banda a \u22123 dB da 945 Hz a 1,04 kHz",
+    }));
 }
 
 TEST(PanelTexts, FollowTheSeriesTolerancesAmplitudeAndSeparator) {
     analysis::Request request = worked;
-    request.series = analysis::Series::E12;
-    request.tolerances = {0.005, 0.1};
-    request.amplitude = 2.5;
-    const analysis::PanelText t = analysis::PanelTexts(Worked(request), request, u'.');
+    request.options.series = analysis::Series::E12;
+    request.options.tolerances = {0.005, 0.1};
+    request.options.amplitude = 2.5;
+    const analysis::PanelText t = analysis::PanelTexts(Worked(request), u'.');
     EXPECT_EQ(t.parts.caption, u"Valori normalizzati (E12)");
     EXPECT_EQ(t.parts.head[2], u"Valore della serie E12");
     // E12 has 15 and 18 but no 16: R1 goes down to 15 kΩ.
@@ -74,23 +74,14 @@ TEST(PanelTexts, FollowTheSeriesTolerancesAmplitudeAndSeparator) {
                                                             u"\u22125.75 %"}));
     EXPECT_EQ(t.tolerances.caption, u"Tolleranze: resistori 0.5 %, condensatori 10 %");
     EXPECT_EQ(t.opAmp.rows[3][0], u"Slew rate per 2.5 V di picco a fo");
+    EXPECT_EQ(t.summary[1].substr(0, 11), u"Serie E12: ");
 }
 
-TEST(ReadPanelNumber, DigitsWithOnePointOrTheSeparator) {
-    const struct {
-        const char16_t* text;
-        std::optional<double> value;
-    } cases[] = {
-        {u"1", 1},      {u"0,5", 0.5},   {u"0.5", 0.5},       {u"5.", 5},
-        {u",25", 0.25}, {u"100", 100},   {u"", std::nullopt}, {u",", std::nullopt},
-        {u"-1", std::nullopt},  {u"1e3", std::nullopt}, {u" 1", std::nullopt},
-        {u"1,5,", std::nullopt}, {u"1.5,2", std::nullopt}, {u"\uff11", std::nullopt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(analysis::ReadPanelNumber(c.text, u','), c.value)
-            << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text));
-    // With the point as the user's separator the comma is no separator.
-    EXPECT_EQ(analysis::ReadPanelNumber(u"0,5", u'.'), std::nullopt);
+TEST(CurveNames, SayWhichCircuitAndWhichOpAmp) {
+    EXPECT_EQ(analysis::IdealCurveName(), u"Valori calcolati");
+    EXPECT_EQ(analysis::SeriesCurveName(analysis::Series::E192), u"Serie E192");
+    EXPECT_EQ(analysis::OpAmpCurveName(analysis::Series::E96, analysis::SinglePole(5e5), u','),
+              u"Serie E96 con l\u2019operazionale a polo singolo, GBW 500 kHz");
 }
 
 }  // namespace
