@@ -2,12 +2,17 @@
 // parts they give, and on the circuit built from the nearest series values.
 #include "analysis/analysis.h"
 
-#include <cmath>
+#include <limits>
 
 namespace analysis {
 namespace {
 
 double Percent(double value, double asked) { return (value / asked - 1) * 100; }
+
+StandardPart AsWritten(double value) {
+    const SeriesValue itself{0, 0, value};
+    return {value, itself, itself, itself, 0};
+}
 
 }  // namespace
 
@@ -18,14 +23,23 @@ Panel AnalyseParts(const Asked& asked, const Parts& computed, const Options& opt
     panel.computed = computed;
     panel.ideal = IdealResponse(computed);
     const double values[] = {computed.R1, computed.R2, computed.R3, computed.C1, computed.C2};
-    for (std::size_t i = 0; i < panel.standard.size(); ++i)
-        panel.standard[i] = NearestStandard(values[i], options.series);
+    for (std::size_t i = 0; i < panel.standard.size(); ++i) {
+        const bool capacitor = i >= 3;
+        panel.standard[i] = !capacitor ? NearestStandard(values[i], options.series)
+                            : options.capacitorSeries
+                                ? NearestStandard(values[i], *options.capacitorSeries)
+                                : AsWritten(values[i]);
+    }
     const auto& s = panel.standard;
     panel.series = {s[0].nearest.value, s[1].nearest.value, s[2].nearest.value,
                     s[3].nearest.value, s[4].nearest.value};
     const Response& r = panel.withSeries = IdealResponse(panel.series);
     panel.seriesDeviation = {Percent(r.fo, asked.fo), Percent(r.B, asked.B),
-                             Percent(r.Q, asked.Q), Percent(r.gain, asked.gain)};
+                             Percent(r.Q, asked.Q), r.gainDb - asked.A};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    panel.withOpAmp = options.opAmp.Ideal()
+                          ? Response{nan, nan, nan, nan, nan, nan, nan, nan, nan}
+                          : ResponseOf(panel.series, options.opAmp);
     panel.opAmp = {GbwNeeded(panel.series, 0.01), GbwNeeded(panel.series, 0.05),
                    NoiseGainAtFo(panel.series), SlewRate(r.fo, options.amplitude)};
     panel.sensitivities = SensitivitiesOf(panel.series);

@@ -12,17 +12,19 @@
 #include "design/design.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace analysis {
 
-// How the panel analyses a design: the series for the resistors, the tolerances, the output
-// amplitude for the slew rate, the op-amp of the plot's third curve and of the netlist, and
-// the netlist's dialect.
+// How the panel analyses a design: the series for the resistors and for the capacitors (none:
+// C1 and C2 as written), the tolerances, the output amplitude for the slew rate, the op-amp
+// of the plot's third curve and of the netlist, and the netlist's dialect.
 struct Options {
     Series series = Series::E24;
+    std::optional<Series> capacitorSeries;
     Tolerances tolerances{};
     double amplitude = 1;  // V peak
     OpAmp opAmp = IdealOpAmp;
@@ -41,9 +43,9 @@ struct Asked {
     double A, B, fo, Q, gain, C1, C2;
 };
 
-// Relative moves from what was asked, in %: fo, B, Q and the linear gain.
+// Moves from what was asked: fo, B and Q in %, the centre gain in dB.
 struct Deviations {
-    double fo, B, Q, gain;
+    double fo, B, Q, gainDb;
 };
 
 struct OpAmpNeeds {
@@ -61,10 +63,12 @@ struct Panel {
     Asked asked;
     Parts computed;                        // as Calcola computes them
     Response ideal;                        // the computed parts, ideal op-amp
-    std::array<StandardPart, 5> standard;  // each part in the requested series
+    // Each part in its series; a capacitor as written has itself as nearest value (mantissa 0).
+    std::array<StandardPart, 5> standard;
     Parts series;                          // the nearest series values
     Response withSeries;                   // the series parts, ideal op-amp
     Deviations seriesDeviation;            // withSeries against asked
+    Response withOpAmp;                    // the series parts, options.opAmp; NaN when ideal
     // The op-amp, the tolerances and the netlist are those of the circuit of series parts.
     OpAmpNeeds opAmp;
     Sensitivities sensitivities;

@@ -35,6 +35,13 @@ Choice ResistorSeriesChoice() {
     return choice;
 }
 
+Choice CapacitorSeriesChoice() {
+    Choice choice{u"Serie dei condensatori", {}, 0};
+    for (const std::optional<Series>& series : CapacitorSeriesChoices)
+        choice.names.push_back(series ? Widen(SeriesName(*series)) : u"come scritti");
+    return choice;
+}
+
 std::variant<Options, std::vector<Refusal>> ReadPanelControls(const PanelControls& controls,
                                                               char16_t separator) {
     std::array<double, PanelInputCount> values{};
@@ -60,6 +67,7 @@ std::variant<Options, std::vector<Refusal>> ReadPanelControls(const PanelControl
     const auto value = [&](PanelInput input) { return values[static_cast<std::size_t>(input)]; };
     Options options;
     options.series = controls.series;
+    options.capacitorSeries = controls.capacitorSeries;
     options.tolerances = {value(PanelInput::ResistorTolerance) / 100,
                           value(PanelInput::CapacitorTolerance) / 100};
     options.amplitude = value(PanelInput::Amplitude);

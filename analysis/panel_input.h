@@ -32,11 +32,18 @@ struct Choice {
 // The resistors' series, AllSeries in order, E24 at first.
 Choice ResistorSeriesChoice();
 
+// The capacitors': as written (none) at first, or E3, E6, E12, E24, as CapacitorSeriesChoice
+// names them.
+inline constexpr std::optional<Series> CapacitorSeriesChoices[] = {
+    std::nullopt, Series::E3, Series::E6, Series::E12, Series::E24};
+Choice CapacitorSeriesChoice();
+
 struct PanelControls {
     // By PanelInput: the resistors' and the capacitors' tolerance (%), the output amplitude
     // (V peak), the GBW (MHz).
     std::array<std::u16string_view, PanelInputCount> texts;
     Series series = Series::E24;
+    std::optional<Series> capacitorSeries;  // none: C1 and C2 as written
     bool singlePole = false;  // the single-pole op-amp of the GBW typed, else the ideal one
     SpiceDialect dialect = SpiceDialect::Ngspice;
 };

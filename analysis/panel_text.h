@@ -26,10 +26,11 @@ struct PanelText {
 PanelText PanelTexts(const Panel& panel, char16_t separator);
 
 // The plot's curves as the legend names them: the computed parts ("Valori calcolati"), the
-// series parts ("Serie E24"), and the series parts around the single-pole op-amp.
+// series parts ("Serie E24", "Serie E24, condensatori E6"), and the series parts around the
+// single-pole op-amp of options.opAmp.
 std::u16string IdealCurveName();
-std::u16string SeriesCurveName(Series series);
-std::u16string OpAmpCurveName(Series series, const OpAmp& opAmp, char16_t separator);
+std::u16string SeriesCurveName(const Options& options);
+std::u16string OpAmpCurveName(const Options& options, char16_t separator);
 
 // "guadagno massimo 20,0 dB a 1,00 kHz; banda a −3 dB da 951 Hz a 1,05 kHz".
 std::u16string Summary(const Response& response, char16_t separator);

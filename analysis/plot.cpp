@@ -81,6 +81,12 @@ void ValueTicks(Frame& frame, double step, char16_t separator) {
         frame.ticks.push_back({Y(frame, v), SignificantText(v, 1, separator)});
 }
 
+// The panel's options with the op-amp this plot draws.
+Options Drawn(Options options, const OpAmp& opAmp) {
+    options.opAmp = opAmp;
+    return options;
+}
+
 }  // namespace
 
 std::string SvgNumber(double value) {
@@ -148,15 +154,14 @@ Plot PlotOf(const Panel& panel, const PlotOptions& options, char16_t separator) 
         }
 
     plot.frequencyTitle = u"Frequenza";
-    const Series seriesUsed = panel.options.series;
     plot.ideal = {Path(axis, plot.gain, ideal, &Sample::gainDb),
                   Path(axis, plot.phase, ideal, &Sample::phase), IdealCurveName()};
     plot.series = {Path(axis, plot.gain, series, &Sample::gainDb),
-                   Path(axis, plot.phase, series, &Sample::phase), SeriesCurveName(seriesUsed)};
+                   Path(axis, plot.phase, series, &Sample::phase), SeriesCurveName(panel.options)};
     if (!opAmp.empty())
         plot.opAmp = {Path(axis, plot.gain, opAmp, &Sample::gainDb),
                       Path(axis, plot.phase, opAmp, &Sample::phase),
-                      OpAmpCurveName(seriesUsed, options.opAmp, separator)};
+                      OpAmpCurveName(Drawn(panel.options, options.opAmp), separator)};
 
     const Response& r = panel.ideal;
     plot.foX = axis.X(r.fo);

@@ -11,9 +11,12 @@
 namespace analysis {
 namespace {
 
-// One decade each. E6, E12 and E24 in tenths, with the values of the standard that a rounded
+// One decade each. E3, E6, E12 and E24 in tenths, with the values of the standard that a rounded
 // 10^(i/n) would not give (2.7, 3.3, 4.7, 8.2 …); E48, E96 and E192 in hundredths, E192 with
 // its 9.20.
+constexpr std::uint16_t e3[] = {
+    10, 22, 47,
+};
 constexpr std::uint16_t e6[] = {
     10, 15, 22, 33, 47, 68,
 };
@@ -67,6 +70,7 @@ struct Table {
 
 Table TableOf(Series series) {
     switch (series) {
+    case Series::E3: return {"E3", e3, 2};
     case Series::E6: return {"E6", e6, 2};
     case Series::E12: return {"E12", e12, 2};
     case Series::E24: return {"E24", e24, 2};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <variant>
 
@@ -41,7 +42,7 @@ TEST(Analyse, TheWorkedExample) {
     EXPECT_NEAR(p.seriesDeviation.fo, -0.80056, 1e-5);
     EXPECT_NEAR(p.seriesDeviation.B, -3.54246, 1e-5);
     EXPECT_NEAR(p.seriesDeviation.Q, 2.84260, 1e-5);
-    EXPECT_NEAR(p.seriesDeviation.gain, 3.125, 1e-9);
+    EXPECT_NEAR(p.seriesDeviation.gainDb, 20 * std::log10(1.03125), 1e-9);  // 3.125 % up
 
     EXPECT_DOUBLE_EQ(p.opAmp.gbw1, analysis::GbwNeeded(p.series, 0.01));
     EXPECT_DOUBLE_EQ(p.opAmp.gbw5, analysis::GbwNeeded(p.series, 0.05));

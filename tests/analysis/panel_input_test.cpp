@@ -69,12 +69,14 @@ TEST(ReadPanelControls, GivesTheOptionsTheControlsAskFor) {
     analysis::PanelControls controls;
     controls.texts = {u"0.5", u"10", u"2,5", u"0,5"};
     controls.series = analysis::Series::E96;
+    controls.capacitorSeries = analysis::Series::E6;
     controls.singlePole = true;
     controls.dialect = analysis::SpiceDialect::LTspice;
     const auto answer = analysis::ReadPanelControls(controls, u',');
     ASSERT_TRUE(std::holds_alternative<analysis::Options>(answer));
     const auto& o = std::get<analysis::Options>(answer);
     EXPECT_EQ(o.series, analysis::Series::E96);
+    EXPECT_EQ(o.capacitorSeries, analysis::Series::E6);
     EXPECT_EQ(o.tolerances.resistor, 0.005);
     EXPECT_EQ(o.tolerances.capacitor, 0.1);
     EXPECT_EQ(o.amplitude, 2.5);
@@ -99,6 +101,13 @@ TEST(PanelChoices, TheInputsByNameAndTheSixResistorSeries) {
     EXPECT_EQ(series.names,
               (std::vector<std::u16string>{u"E6", u"E12", u"E24", u"E48", u"E96", u"E192"}));
     EXPECT_EQ(series.names.at(series.chosen), u"E24");
+    const analysis::Choice capacitors = analysis::CapacitorSeriesChoice();
+    EXPECT_EQ(capacitors.names,
+              (std::vector<std::u16string>{u"come scritti", u"E3", u"E6", u"E12", u"E24"}));
+    EXPECT_EQ(capacitors.names.at(capacitors.chosen), u"come scritti");
+    ASSERT_EQ(std::size(analysis::CapacitorSeriesChoices), capacitors.names.size());
+    EXPECT_EQ(analysis::CapacitorSeriesChoices[0], std::nullopt);
+    EXPECT_EQ(analysis::CapacitorSeriesChoices[1], analysis::Series::E3);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -21,7 +22,8 @@ const analysis::Request worked{u"20", u"100", u"1000", u"1E-8", u"1E-8"};
 
 TEST(PanelTexts, TheWorkedExampleInE24) {
     const analysis::PanelText t = analysis::PanelTexts(Worked(worked), u',');
-    EXPECT_EQ(t.parts.caption, u"Valori normalizzati (E24)");
+    EXPECT_EQ(t.parts.caption, u"Valori normalizzati (E24; condensatori come scritti)");
+    EXPECT_EQ(t.parts.head[2], u"Valore normalizzato");
     EXPECT_EQ(t.parts.rows, (Rows{
         {u"R1", u"15,9 k\u03a9", u"16 k\u03a9", u"+0,53 %"},
         {u"R2", u"837,7 \u03a9", u"820 \u03a9", u"\u22122,11 %"},
@@ -33,14 +35,19 @@ TEST(PanelTexts, TheWorkedExampleInE24) {
         {u"fo", u"1,00 kHz", u"992 Hz", u"\u22120,80 %"},
         {u"B", u"100 Hz", u"96,5 Hz", u"\u22123,54 %"},
         {u"Q", u"10,0", u"10,3", u"+2,84 %"},
-        {u"A", u"20,0 dB", u"20,3 dB", u"+3,12 %"},
+        {u"A", u"20,0 dB", u"20,3 dB", u"+0,27 dB"},
     }));
     EXPECT_EQ(t.opAmp.rows, (Rows{
         {u"GBW per fo, B e A entro l\u20191 %", u"1,66 MHz"},
         {u"GBW per fo, B e A entro il 5 %", u"362 kHz"},
         {u"Guadagno di rumore a fo", u"213 (46,5 dB)"},
-        {u"Slew rate per 1 V di picco a fo", u"0,00623 V/\u00b5s"},
+        {u"Slew rate per 1 V di picco a fo", u"6,23 V/ms"},
     }));
+    EXPECT_EQ(t.opAmp.caption, u"Amplificatore operazionale (modello: A0 = 10\u2075, un polo)");
+    EXPECT_EQ(t.opAmp.note, u"");  // no n.d. to explain
+    EXPECT_EQ(t.tolerances.note,
+              u"Caso peggiore: i 32 estremi delle tolleranze. Intervallo al 95 %: 10\u00a0000 "
+              u"prove, ogni componente uniforme entro la sua tolleranza.");
     EXPECT_EQ(t.tolerances.caption, u"Tolleranze: resistori 1 %, condensatori 5 %");
     EXPECT_EQ(t.tolerances.rows, (Rows{
         {u"fo", u"992 Hz", u"da 935\u00a0Hz a 1,05\u00a0kHz", u"da 954\u00a0Hz a 1,03\u00a0kHz"},
@@ -67,8 +74,7 @@ TEST(PanelTexts, FollowTheSeriesTolerancesAmplitudeAndSeparator) {
     request.options.tolerances = {0.005, 0.1};
     request.options.amplitude = 2.5;
     const analysis::PanelText t = analysis::PanelTexts(Worked(request), u'.');
-    EXPECT_EQ(t.parts.caption, u"Valori normalizzati (E12)");
-    EXPECT_EQ(t.parts.head[2], u"Valore della serie E12");
+    EXPECT_EQ(t.parts.caption, u"Valori normalizzati (E12; condensatori come scritti)");
     // E12 has 15 and 18 but no 16: R1 goes down to 15 kΩ.
     EXPECT_EQ(t.parts.rows[0], (std::vector<std::u16string>{u"R1", u"15.9 k\u03a9", u"15 k\u03a9",
                                                             u"\u22125.75 %"}));
@@ -79,9 +85,66 @@ TEST(PanelTexts, FollowTheSeriesTolerancesAmplitudeAndSeparator) {
 
 TEST(CurveNames, SayWhichCircuitAndWhichOpAmp) {
     EXPECT_EQ(analysis::IdealCurveName(), u"Valori calcolati");
-    EXPECT_EQ(analysis::SeriesCurveName(analysis::Series::E192), u"Serie E192");
-    EXPECT_EQ(analysis::OpAmpCurveName(analysis::Series::E96, analysis::SinglePole(5e5), u','),
-              u"Serie E96 con l\u2019operazionale a polo singolo, GBW 500 kHz");
+    analysis::Options options;
+    options.series = analysis::Series::E192;
+    EXPECT_EQ(analysis::SeriesCurveName(options), u"Serie E192");
+    options.series = analysis::Series::E96;
+    options.capacitorSeries = analysis::Series::E3;
+    options.opAmp = analysis::SinglePole(5e5);
+    EXPECT_EQ(analysis::OpAmpCurveName(options, u','),
+              u"Serie E96, condensatori E3 con l\u2019operazionale a polo singolo, GBW 500 kHz");
+}
+
+// The capacitors keep what was typed unless a series of their own is chosen: 22 nF and 9,6 nF
+// as written, then in E24 (9,6 nF becomes 10 nF) and in E3 (22 nF stays, 9,6 nF becomes 10 nF).
+TEST(PanelTexts, TheCapacitorsAsWrittenOrInTheirOwnSeries) {
+    analysis::Request request{u"20", u"100", u"1000", u"2.2E-8", u"9.6E-9"};
+    request.options.series = analysis::Series::E48;
+    const struct {
+        std::optional<analysis::Series> capacitors;
+        const char16_t* caption;
+        std::vector<std::u16string> c1, c2;
+    } cases[] = {
+        {std::nullopt, u"Valori normalizzati (E48; condensatori come scritti)",
+         {u"C1", u"22 nF", u"22 nF", u"0,00 %"}, {u"C2", u"9,6 nF", u"9,6 nF", u"0,00 %"}},
+        {analysis::Series::E24, u"Valori normalizzati (E48; condensatori E24)",
+         {u"C1", u"22 nF", u"22 nF", u"0,00 %"}, {u"C2", u"9,6 nF", u"10 nF", u"+4,17 %"}},
+        {analysis::Series::E3, u"Valori normalizzati (E48; condensatori E3)",
+         {u"C1", u"22 nF", u"22 nF", u"0,00 %"}, {u"C2", u"9,6 nF", u"10 nF", u"+4,17 %"}},
+        {analysis::Series::E6, u"Valori normalizzati (E48; condensatori E6)",
+         {u"C1", u"22 nF", u"22 nF", u"0,00 %"}, {u"C2", u"9,6 nF", u"10 nF", u"+4,17 %"}},
+    };
+    for (const auto& c : cases) {
+        request.options.capacitorSeries = c.capacitors;
+        const analysis::Panel panel = Worked(request);
+        const analysis::PanelText t = analysis::PanelTexts(panel, u',');
+        EXPECT_EQ(t.parts.caption, c.caption);
+        EXPECT_EQ(t.parts.rows[3], c.c1);
+        EXPECT_EQ(t.parts.rows[4], c.c2);
+        EXPECT_EQ(panel.series.C1, 2.2e-8);  // E48 would make it 21.5 nF
+    }
+}
+
+// With the single-pole op-amp the summary speaks of its curve too, and an op-amp that no GBW
+// makes good enough gets its n.d. explained.
+TEST(PanelTexts, TheSinglePoleCurveSummedUpAndTheNotAvailableExplained) {
+    analysis::Request request = worked;
+    request.options.opAmp = analysis::SinglePole(1e5);
+    const analysis::PanelText t = analysis::PanelTexts(Worked(request), u',');
+    ASSERT_EQ(t.summary.size(), 3u);
+    const std::u16string name =
+        u"Serie E24 con l\u2019operazionale a polo singolo, GBW 100 kHz: guadagno massimo ";
+    EXPECT_EQ(t.summary[2].substr(0, name.size()), name);
+    // The dotted curve peaks well below the ideal circuit's 992 Hz.
+    EXPECT_EQ(t.summary[2].find(u" a 992 Hz"), std::u16string::npos) << std::string(
+        t.summary[2].begin(), t.summary[2].end());
+
+    // Q = 1000 with C2 = C1: the noise gain 2·10⁶ is more than A0 = 10⁵ can give.
+    const analysis::Request sharp{u"0", u"1", u"1000", u"1E-8", u"1E-8"};
+    const analysis::PanelText n = analysis::PanelTexts(Worked(sharp), u',');
+    EXPECT_EQ(n.opAmp.rows[0][1], u"n.d.");
+    EXPECT_EQ(n.opAmp.note, u"n.d.: con A0 = 10\u2075 il solo guadagno ad anello aperto sposta "
+                            u"gi\u00e0 fo, B o A oltre il limite, qualunque sia il GBW.");
 }
 
 }  // namespace

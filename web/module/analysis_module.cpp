@@ -72,6 +72,7 @@ void WriteTable(JsonWriter& json, std::u16string_view key, const analysis::TextT
         json.Close(u']');
     }
     json.Close(u']');
+    json.Field(u"note", table.note);
     json.Close(u'}');
 }
 
@@ -183,7 +184,7 @@ PB_EXPORT(pb_analysis_input) char16_t* AnalysisInput(std::uint32_t input, std::u
 }
 
 // The panel's inputs and choices, as JSON: {"inputs": [names, in the order of
-// pb_analysis_input], "series": {"label", "names", "chosen"}}.
+// pb_analysis_input], "series" and "capacitors": {"label", "names", "chosen"}}.
 PB_EXPORT(pb_analysis_choices) const Text* AnalysisChoices() {
     JsonWriter json;
     json.Open(u'{');
@@ -193,24 +194,27 @@ PB_EXPORT(pb_analysis_choices) const Text* AnalysisChoices() {
         json.Value(analysis::PanelInputName(static_cast<analysis::PanelInput>(i)));
     json.Close(u']');
     WriteChoice(json, u"series", analysis::ResistorSeriesChoice());
+    WriteChoice(json, u"capacitors", analysis::CapacitorSeriesChoice());
     json.Close(u'}');
     State().document = std::move(json.out);
     return View(State().document);
 }
 
-// One analysis: `series` the index of a name in the choices' series, `singlePole` 1 for the
-// single-pole op-amp of the GBW typed (else ideal), `ltspice` 1 for LTspice's .meas lines,
-// figures with `separator`, the plot `width` CSS pixels wide. Its document, pb_analysis_document,
+// One analysis: `series` and `capacitors` the indices of names in those choices, `singlePole`
+// 1 for the single-pole op-amp of the GBW typed (else ideal), `ltspice` 1 for LTspice's .meas
+// lines, figures with `separator`, the plot `width` CSS pixels wide. Its document, pb_analysis_document,
 // has "kind": "panel", "message" (Calcola's for these entries) or "refused" (inputs whose
 // text the panel does not take, each with its hint).
-PB_EXPORT(pb_analyse) void Analyse(std::uint32_t series, std::uint32_t singlePole,
-                                   std::uint32_t ltspice, std::uint32_t separator,
-                                   std::uint32_t width) {
+PB_EXPORT(pb_analyse) void Analyse(std::uint32_t series, std::uint32_t capacitors,
+                                   std::uint32_t singlePole, std::uint32_t ltspice,
+                                   std::uint32_t separator, std::uint32_t width) {
     Analysis& a = State();
     analysis::PanelControls controls;
     for (std::size_t i = 0; i < analysis::PanelInputCount; ++i)
         controls.texts[i] = a.inputs[i];
     controls.series = analysis::AllSeries[Checked(series, std::size(analysis::AllSeries))];
+    controls.capacitorSeries = analysis::CapacitorSeriesChoices[Checked(
+        capacitors, std::size(analysis::CapacitorSeriesChoices))];
     controls.singlePole = Checked(singlePole, 2) == 1;
     controls.dialect = Checked(ltspice, 2) == 1 ? analysis::SpiceDialect::LTspice
                                                 : analysis::SpiceDialect::Ngspice;

@@ -7,6 +7,7 @@
  * @property {string} caption
  * @property {string[]} head
  * @property {string[][]} rows  each row's first cell heads it
+ * @property {string} note      how its figures are found, '' when it needs no word
  */
 /**
  * @typedef {object} Tick
@@ -109,13 +110,15 @@
  * The panel's inputs by name, in the module's order, and its choices.
  * @typedef {object} Choices
  * @property {string[]} inputs
- * @property {Choice} series
+ * @property {Choice} series      the resistors'
+ * @property {Choice} capacitors  the capacitors', 'come scritti' among them
  */
 
 /**
  * What the panel asks.
  * @typedef {object} Options
  * @property {string} series       a name of Choices.series
+ * @property {string} capacitors   a name of Choices.capacitors
  * @property {Object<string, string>} inputs  the text typed in each input, by name
  * @property {boolean} singlePole  the single-pole op-amp of the GBW in the plot and the netlist
  * @property {boolean} ltspice     LTspice's .meas lines, else ngspice's
@@ -147,9 +150,12 @@ export function analyse(passaBanda, names, entries, options) {
     const text = options.inputs[name] ?? '';
     passaBanda.write(e.pb_analysis_input(input, text.length), text);
   });
-  const series = names.series.names.indexOf(options.series);
-  if (series < 0) throw new Error(`no series ${options.series}`);
-  e.pb_analyse(series, options.singlePole ? 1 : 0, options.ltspice ? 1 : 0,
-    options.separator.charCodeAt(0), options.width);
+  const index = (choice, name) => {
+    const i = choice.names.indexOf(name);
+    if (i < 0) throw new Error(`no ${name} among ${choice.names}`);
+    return i;
+  };
+  e.pb_analyse(index(names.series, options.series), index(names.capacitors, options.capacitors),
+    options.singlePole ? 1 : 0, options.ltspice ? 1 : 0, options.separator.charCodeAt(0), options.width);
   return JSON.parse(passaBanda.text(e.pb_analysis_document()));
 }

@@ -5,7 +5,7 @@
 // F6 panel_keys.js's, the copy and the download panel_actions.js's.
 import { analyse, choices } from './analysis.js';
 import { drawPlot } from './plot.js';
-import { buildPanel, element, fillChoice, fillTable } from './panel_view.js';
+import { buildPanel, clearTable, element, fillChoice, fillTable } from './panel_view.js';
 import { PaneSwitch } from './panel_keys.js';
 import { copyText, downloadNetlist } from './panel_actions.js';
 
@@ -42,7 +42,7 @@ export class AnalysisPanel {
   /** Builds the panel's elements and wires them: nothing is made before a Calcola asks. */
   build() {
     const v = this.view = buildPanel(this.section);
-    for (const input of [v.series.select, v.simulator, v.ideal, v.singlePole,
+    for (const input of [v.series.select, v.capacitors.select, v.simulator, v.ideal, v.singlePole,
       ...Object.values(v.inputs).map((field) => field.input)])
       input.addEventListener('change', () => this.update());
     v.copy.addEventListener('click', () => copyText(v.netlist.value, v.status, 'Netlist copiata negli appunti'));
@@ -81,7 +81,7 @@ export class AnalysisPanel {
     if (!v) return;
     this.entries = null;
     this.section.hidden = true;
-    for (const table of v.tables) table.replaceChildren();
+    for (const table of v.tables) clearTable(table);
     v.plotBox.replaceChildren();
     v.legend.replaceChildren();
     v.summary.replaceChildren();
@@ -100,6 +100,7 @@ export class AnalysisPanel {
     const v = this.view;
     return {
       series: v.series.select.value,
+      capacitors: v.capacitors.select.value,
       inputs: Object.fromEntries(Object.entries(v.inputs).map(([name, field]) => [name, field.input.value])),
       singlePole: v.singlePole.checked,
       ltspice: v.simulator.value === 'ltspice',
@@ -143,6 +144,7 @@ export class AnalysisPanel {
     if (!this.names) {
       this.names = choices(module);
       fillChoice(v.series, this.names.series);
+      fillChoice(v.capacitors, this.names.capacitors);
     }
     await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted)));
     if (asked !== this.asked || !this.entries) return false;

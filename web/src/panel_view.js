@@ -58,9 +58,12 @@ export function fillChoice(field, choice) {
   field.select.value = choice.names[choice.chosen];
 }
 
+/** @type {WeakMap<HTMLTableElement, HTMLElement>} each table's note, under it */
+const notes = new WeakMap();
+
 /**
- * Fills a table from a text table: its caption, the column heads, and rows headed by their
- * first cell.
+ * Fills a table from a text table: its caption, the column heads, rows headed by their first
+ * cell, and the note under it.
  * @param {HTMLTableElement} table
  * @param {import('./analysis.js').TextTable} text
  */
@@ -77,12 +80,33 @@ export function fillTable(table, text) {
     body.append(tr);
   }
   table.replaceChildren(caption, head, body);
+  const note = notes.get(table);
+  note.textContent = text.note;
+  note.hidden = !text.note;
+}
+
+/** @param {HTMLTableElement} table emptied, with its note */
+export function clearTable(table) {
+  table.replaceChildren();
+  notes.get(table).textContent = '';
+  notes.get(table).hidden = true;
 }
 
 const id = (name) => `Analisi-${name}`;
 
 function table(name) {
-  return /** @type {HTMLTableElement} */ (element('table', { className: 'panel-table', id: id(name) }));
+  const t = /** @type {HTMLTableElement} */ (element('table', { className: 'panel-table', id: id(name) }));
+  const note = element('p', { className: 'panel-note', id: id(`${name}-nota`) });
+  note.hidden = true;
+  notes.set(t, note);
+  return t;
+}
+
+/** A table and its note, to place one after the other, the note describing the table. */
+function withNote(t) {
+  const note = notes.get(t);
+  t.setAttribute('aria-describedby', note.id);
+  return [t, note];
 }
 
 /**
@@ -103,6 +127,7 @@ export function buildPanel(section) {
     'F6 passa dalla finestra all\'analisi e ritorno; Tab scorre i comandi di ciascuna.');
 
   const series = choiceField(id('serie'));
+  const capacitors = choiceField(id('serie-c'));
   const parts = table('valori');
   const performance = table('prestazioni');
 
@@ -134,7 +159,7 @@ export function buildPanel(section) {
   const opAmpGroup = element('section', { className: 'panel-group', 'aria-labelledby': id('op') });
   const amplitude = numberInput(id('ampiezza'), 'Ampiezza d\u2019uscita (V di picco)', '1');
   const opAmp = table('operazionale-tabella');
-  opAmpGroup.append(element('h3', { id: id('op') }, 'Operazionale'), amplitude.wrapper, opAmp);
+  opAmpGroup.append(element('h3', { id: id('op') }, 'Operazionale'), amplitude.wrapper, ...withNote(opAmp));
 
   // The tolerances.
   const toleranceGroup = element('section', { className: 'panel-group', 'aria-labelledby': id('tol') });
@@ -143,7 +168,7 @@ export function buildPanel(section) {
   const tolerances = table('tolleranze');
   const sensitivities = table('sensibilita');
   toleranceGroup.append(element('h3', { id: id('tol') }, 'Tolleranze'), resistorTolerance.wrapper,
-    capacitorTolerance.wrapper, tolerances, sensitivities);
+    capacitorTolerance.wrapper, ...withNote(tolerances), ...withNote(sensitivities));
 
   // The netlist.
   const netlistGroup = element('section', { className: 'panel-group', 'aria-labelledby': id('sim') });
@@ -173,11 +198,11 @@ export function buildPanel(section) {
 
   const status = element('p', { className: 'panel-status', role: 'status' });
 
-  section.append(title, keys, series.field, parts, performance, response, opAmpGroup, toleranceGroup,
+  section.append(title, keys, series.field, capacitors.field, ...withNote(parts), ...withNote(performance), response, opAmpGroup, toleranceGroup,
     netlistGroup, share, status);
 
   return {
-    styled, title, series, parts, performance, ideal, singlePole, plotBox, legend, summary, plotData,
+    styled, title, series, capacitors, parts, performance, ideal, singlePole, plotBox, legend, summary, plotData,
     opAmp, tolerances, sensitivities, simulator, netlist, copy, download, link, copyLink, status,
     /** The typed inputs by the module's names. */
     inputs: { resistorTolerance, capacitorTolerance, amplitude, gbw },

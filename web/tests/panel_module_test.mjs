@@ -12,7 +12,7 @@ const passaBanda = await loadPassaBanda(await readFile(`${siteFolder}/passabanda
 const names = choices(passaBanda);
 const worked = ['20', '100', '1000', '1E-8', '1E-8'];
 const defaults = {
-  series: 'E24',
+  series: 'E24', capacitors: 'come scritti',
   inputs: { resistorTolerance: '1', capacitorTolerance: '5', amplitude: '1', gbw: '1' },
   singlePole: false, ltspice: false, separator: ',', width: 480,
 };
@@ -57,7 +57,11 @@ test('the worked example: the E24 parts, the performance, the op-amp and the net
   ]);
   assert.deepEqual(d.performance.rows.map((row) => row.slice(0, 3)),
     [['fo', '1,00 kHz', '992 Hz'], ['B', '100 Hz', '96,5 Hz'], ['Q', '10,0', '10,3'], ['A', '20,0 dB', '20,3 dB']]);
-  assert.deepEqual(d.opAmp.rows.slice(0, 2).map((row) => row[1]), ['1,66 MHz', '362 kHz']);
+  assert.deepEqual(d.performance.rows[3], ['A', '20,0 dB', '20,3 dB', '+0,27 dB']);
+  assert.deepEqual(d.opAmp.rows.map((row) => row[1]), ['1,66 MHz', '362 kHz', '213 (46,5 dB)', '6,23 V/ms']);
+  assert.equal(d.opAmp.caption, 'Amplificatore operazionale (modello: A0 = 10⁵, un polo)');
+  assert.equal(d.tolerances.note,
+    'Caso peggiore: i 32 estremi delle tolleranze. Intervallo al 95 %: 10\u00a0000 prove, ogni componente uniforme entro la sua tolleranza.');
   assert.deepEqual(d.summary, [
     'Valori calcolati: guadagno massimo 20,0 dB a 1,00 kHz; banda a −3 dB da 951 Hz a 1,05 kHz',
     'Serie E24: guadagno massimo 20,3 dB a 992 Hz; banda a −3 dB da 945 Hz a 1,04 kHz',
@@ -79,6 +83,8 @@ test('E96, the single-pole op-amp, LTspice and the point as separator', () => {
   assert.deepEqual(d.parts.rows[0], ['R1', '15.9 kΩ', '15.8 kΩ', '−0.73 %']);
   assert.deepEqual(d.plot.curves.map((c) => c.kind), ['ideal', 'series', 'opamp']);
   assert.equal(d.plot.curves[2].name, 'Serie E96 con l’operazionale a polo singolo, GBW 500 kHz');
+  assert.equal(d.summary.length, 3);
+  assert.ok(d.summary[2].startsWith(`${d.plot.curves[2].name}: guadagno massimo `), d.summary[2]);
   assert.equal(d.plot.width, 300);
   assert.equal(d.plotData.head.length, 7);
   assert.ok(d.netlist.includes('* single-pole op-amp: A0 = 1e+05, GBW = 5e+05 Hz'));
@@ -95,12 +101,26 @@ test('every key of each document is one its type in analysis.js names, and no ke
 
 test('the choices by name: each series the module offers gives its own parts', () => {
   assert.deepEqual(names.inputs, ['resistorTolerance', 'capacitorTolerance', 'amplitude', 'gbw']);
+  assert.deepEqual(names.capacitors.names, ['come scritti', 'E3', 'E6', 'E12', 'E24']);
+  assert.equal(names.capacitors.names[names.capacitors.chosen], 'come scritti');
+  // 22 nF and 9,6 nF: as written under E48, then each capacitor series on its own.
+  const typed = ['20', '100', '1000', '2.2E-8', '9.6E-9'];
+  const capacitors = { 'come scritti': ['22 nF', '9,6 nF'], E3: ['22 nF', '10 nF'], E6: ['22 nF', '10 nF'],
+    E12: ['22 nF', '10 nF'], E24: ['22 nF', '10 nF'] };
+  for (const choice of names.capacitors.names) {
+    const d = run(typed, { series: 'E48', capacitors: choice });
+    assert.deepEqual(d.parts.rows.slice(3).map((row) => row[2]), capacitors[choice], choice);
+  }
+  // 3,2 nF is nearer 2,2 nF than 4,7 nF in E3, and takes 3,3 nF in E6.
+  const between = ['20', '100', '1000', '3.2E-9', '3.2E-9'];
+  assert.equal(run(between, { capacitors: 'E3' }).parts.rows[3][2], '2,2 nF');
+  assert.equal(run(between, { capacitors: 'E6' }).parts.rows[3][2], '3,3 nF');
   assert.deepEqual(names.series.names, ['E6', 'E12', 'E24', 'E48', 'E96', 'E192']);
   assert.equal(names.series.names[names.series.chosen], 'E24');
   const r1 = { E6: '15 kΩ', E12: '15 kΩ', E24: '16 kΩ', E48: '16,2 kΩ', E96: '15,8 kΩ', E192: '16 kΩ' };
   for (const series of names.series.names) {
     const d = run(worked, { series });
-    assert.equal(d.parts.caption, `Valori normalizzati (${series})`);
+    assert.equal(d.parts.caption, `Valori normalizzati (${series}; condensatori come scritti)`);
     assert.equal(d.parts.rows[0][2], r1[series], series);
   }
 });
@@ -128,8 +148,10 @@ test('an index the page can never send stops the module', () => {
   const e = passaBanda.exports;
   assert.throws(() => e.pb_analysis_entry(5, 1), WebAssembly.RuntimeError);
   assert.throws(() => e.pb_analysis_input(names.inputs.length, 1), WebAssembly.RuntimeError);
-  assert.throws(() => e.pb_analyse(names.series.names.length, 0, 0, 44, 480), WebAssembly.RuntimeError);
-  assert.throws(() => e.pb_analyse(2, 2, 0, 44, 480), WebAssembly.RuntimeError);
+  assert.throws(() => e.pb_analyse(names.series.names.length, 0, 0, 0, 44, 480), WebAssembly.RuntimeError);
+  assert.throws(() => e.pb_analyse(2, names.capacitors.names.length, 0, 0, 44, 480), WebAssembly.RuntimeError);
+  assert.throws(() => e.pb_analyse(2, 0, 2, 0, 44, 480), WebAssembly.RuntimeError);
+  assert.throws(() => e.pb_analyse(2, 0, 0, 2, 44, 480), WebAssembly.RuntimeError);
 });
 
 test('one analysis, Monte Carlo of 10 000 runs included, takes well under 50 ms', async () => {
