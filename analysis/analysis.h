@@ -59,7 +59,7 @@ struct OpAmpNeeds {
 inline constexpr std::array<std::string_view, 5> PartNames = {"R1", "R2", "R3", "C1", "C2"};
 
 struct Panel {
-    Options options;  // those it was analysed with
+    Options options;                       // those it was analysed with
     Asked asked;
     Parts computed;                        // as Calcola computes them
     Response ideal;                        // the computed parts, ideal op-amp

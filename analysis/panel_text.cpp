@@ -27,9 +27,8 @@ std::u16string Between(std::u16string low, std::u16string high) {
 // A count with its thousands apart: 10000 → "10 000" (a no-break space).
 std::u16string WholeText(int count) {
     char buffer[16];
-    const std::string_view digits(buffer, static_cast<std::size_t>(
-                                              std::to_chars(buffer, buffer + sizeof buffer, count).ptr -
-                                              buffer));
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, count).ptr;
+    const std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
     std::u16string text;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0)
@@ -63,10 +62,10 @@ std::u16string OpAmpCurveName(const Options& options, char16_t s) {
 
 PanelText PanelTexts(const Panel& p, char16_t s) {
     PanelText t;
-    const Options& request = p.options;
-    const std::u16string series = Widen(SeriesName(request.series));
+    const Options& options = p.options;
+    const std::u16string series = Widen(SeriesName(options.series));
     const std::u16string capacitors =
-        request.capacitorSeries ? Widen(SeriesName(*request.capacitorSeries)) : u"come scritti";
+        options.capacitorSeries ? Widen(SeriesName(*options.capacitorSeries)) : u"come scritti";
 
     t.parts.caption = u"Valori normalizzati (" + series + u"; condensatori " + capacitors + u")";
     t.parts.head = {u"Componente", u"Valore calcolato", u"Valore normalizzato", u"Scostamento"};
@@ -109,16 +108,16 @@ PanelText PanelTexts(const Panel& p, char16_t s) {
         {u"Guadagno di rumore a fo",
          SignificantText(o.noiseGain, 3, s) + u" (" + DecibelText(20 * std::log10(o.noiseGain), s) +
              u")"},
-        {u"Slew rate per " + PlainText(request.amplitude, s) + u" V di picco a fo",
+        {u"Slew rate per " + PlainText(options.amplitude, s) + u" V di picco a fo",
          SlewRateText(o.slewRate, s)},
     };
 
     const Spread& worst = p.worstCase;
     const Spread& mc = p.monteCarlo.interval95;
     t.tolerances.caption = u"Tolleranze: resistori " +
-                           PlainText(request.tolerances.resistor * 100, s) +
+                           PlainText(options.tolerances.resistor * 100, s) +
                            u" %, condensatori " +
-                           PlainText(request.tolerances.capacitor * 100, s) + u" %";
+                           PlainText(options.tolerances.capacitor * 100, s) + u" %";
     t.tolerances.note = u"Caso peggiore: i 32 estremi delle tolleranze. Intervallo al 95 %: " +
                         WholeText(p.monteCarlo.runs) +
                         u" prove, ogni componente uniforme entro la sua tolleranza.";
@@ -153,9 +152,9 @@ PanelText PanelTexts(const Panel& p, char16_t s) {
                             sensitivityRow(u"A", sens.gain)};
 
     t.summary = {IdealCurveName() + u": " + Summary(p.ideal, s),
-                 SeriesCurveName(request) + u": " + Summary(p.withSeries, s)};
-    if (!request.opAmp.Ideal())
-        t.summary.push_back(OpAmpCurveName(request, s) + u": " + Summary(p.withOpAmp, s));
+                 SeriesCurveName(options) + u": " + Summary(p.withSeries, s)};
+    if (!options.opAmp.Ideal())
+        t.summary.push_back(OpAmpCurveName(options, s) + u": " + Summary(p.withOpAmp, s));
     return t;
 }
 

@@ -30,7 +30,8 @@ TEST(ReadPanelNumber, DigitsWithOnePointOrTheSeparator) {
     EXPECT_EQ(analysis::ReadPanelNumber(u"0,5", u'.'), std::nullopt);
 }
 
-constexpr char16_t ToleranceHint[] = u"Scrivi una tolleranza in % da 0 a meno di 100, ad es. 1 o 0,5";
+constexpr char16_t ToleranceHint[] =
+    u"Scrivi una tolleranza in % da 0 a meno di 100, ad es. 1 o 0,5";
 constexpr char16_t PositiveHint[] = u"Scrivi un numero maggiore di 0, ad es. 1 o 0,5";
 
 TEST(ReadPanelControls, RefusesEachTextOutOfItsRangeWithItsHint) {
@@ -84,7 +85,8 @@ TEST(ReadPanelControls, GivesTheOptionsTheControlsAskFor) {
     EXPECT_EQ(o.opAmp.a0, 1e5);
     EXPECT_EQ(o.dialect, analysis::SpiceDialect::LTspice);
     controls.singlePole = false;
-    EXPECT_TRUE(std::get<analysis::Options>(analysis::ReadPanelControls(controls, u',')).opAmp.Ideal());
+    const auto ideal = analysis::ReadPanelControls(controls, u',');
+    EXPECT_TRUE(std::get<analysis::Options>(ideal).opAmp.Ideal());
     // The hint writes its example with the user's separator.
     controls.texts[0] = u"";
     const auto point = analysis::ReadPanelControls(controls, u'.');

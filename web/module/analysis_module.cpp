@@ -202,9 +202,10 @@ PB_EXPORT(pb_analysis_choices) const Text* AnalysisChoices() {
 
 // One analysis: `series` and `capacitors` the indices of names in those choices, `singlePole`
 // 1 for the single-pole op-amp of the GBW typed (else ideal), `ltspice` 1 for LTspice's .meas
-// lines, figures with `separator`, the plot `width` CSS pixels wide. Its document, pb_analysis_document,
-// has "kind": "panel", "message" (Calcola's for these entries) or "refused" (inputs whose
-// text the panel does not take, each with its hint).
+// lines, figures with `separator`, the plot `width` CSS pixels wide. Its document,
+// pb_analysis_document, has "kind": "panel", "message" (Calcola's for these entries) or
+// "refused" (inputs whose text the panel does not take, each with its hint); web/src/analysis.js
+// writes their types.
 PB_EXPORT(pb_analyse) void Analyse(std::uint32_t series, std::uint32_t capacitors,
                                    std::uint32_t singlePole, std::uint32_t ltspice,
                                    std::uint32_t separator, std::uint32_t width) {
