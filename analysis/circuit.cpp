@@ -20,7 +20,7 @@
 namespace analysis {
 namespace {
 
-constexpr double twoPi = 2 * std::numbers::pi;
+constexpr double twoPi = 2 * Pi;
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 struct Terms {
@@ -37,7 +37,7 @@ Terms TermsAt(const Parts& p, double f) {
 }
 
 // The phase with the inversion counted as −180°, in (−360°, 0°].
-double Phase(std::complex<double> h) { return std::arg(-h) * (180 / std::numbers::pi) - 180; }
+double Phase(std::complex<double> h) { return std::arg(-h) * (180 / Pi) - 180; }
 
 constexpr double invSqrt2 = 1 / std::numbers::sqrt2;
 

@@ -4,8 +4,15 @@
 #pragma once
 
 #include <complex>
+#include <numbers>
 
 namespace analysis {
+
+// π as the double nearest it. Calcola computes its resistors with a π of ten digits (design's
+// CalcolaPi, 4.1e-10 above) and keeps the digits of its results; the analysis describes the
+// circuit of the parts as they are, whatever π computed them, so the fo and B it finds lie
+// that much (1.3e-10 relative) above those asked.
+inline constexpr double Pi = std::numbers::pi;
 
 // The five parts: R1 from the input to the node, R2 from the node to ground, C1 from the node
 // to the output, C2 from the node to the inverting input, R3 from the inverting input to the

@@ -47,7 +47,7 @@ std::string Netlist(const Parts& p, const NetlistOptions& options) {
                 " Hz, non-inverting input grounded\n";
         text += "Eamp amp 0 0 inv " + n(a0) + "\n";
         text += "Rpole amp pole 1\n";
-        text += "Cpole pole 0 " + n(a0 / (2 * std::numbers::pi * options.opAmp.gbw)) + "\n";
+        text += "Cpole pole 0 " + n(a0 / (2 * Pi * options.opAmp.gbw)) + "\n";
         text += "Eout out 0 pole 0 1\n";
     }
 

@@ -62,6 +62,6 @@ double GbwNeeded(const Parts& parts, double fraction, double a0) {
 
 double NoiseGainAtFo(const Parts& parts) { return NoiseGain(parts, IdealResponse(parts).fo); }
 
-double SlewRate(double fo, double vPeak) { return 2 * std::numbers::pi * fo * vPeak; }
+double SlewRate(double fo, double vPeak) { return 2 * Pi * fo * vPeak; }
 
 }  // namespace analysis

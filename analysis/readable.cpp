@@ -178,11 +178,25 @@ std::u16string SensitivityText(double value, char16_t separator) {
     return Signed(value, 3, separator, u"");
 }
 
+std::u16string DecibelDeviationText(double dB, char16_t separator) {
+    return Signed(dB, 2, separator, u" dB");
+}
+
 std::u16string SlewRateText(double voltsPerSecond, char16_t separator) {
     if (!std::isfinite(voltsPerSecond))
         return std::u16string(NotAvailable);
-    return Compose(voltsPerSecond < 0, false, Significant(voltsPerSecond / 1e6, 3, 0),
-                   separator, u" V/\u00b5s");
+    // The largest unit in which the figure, rounded, reads at least 1.
+    struct Unit {
+        double scale;
+        std::u16string_view name;
+    };
+    constexpr Unit units[] = {{1e6, u" V/\u00b5s"}, {1e3, u" V/ms"}, {1, u" V/s"}};
+    for (const Unit& unit : units) {
+        const std::string digits = Significant(voltsPerSecond / unit.scale, 3, 0);
+        if (std::abs(Read(digits)) >= 1 || unit.scale == 1)
+            return Compose(voltsPerSecond < 0, false, digits, separator, unit.name);
+    }
+    return std::u16string(NotAvailable);
 }
 
 }  // namespace analysis

@@ -43,7 +43,12 @@ std::u16string PlainText(double value, char16_t separator);
 // A sensitivity: three decimals, signed like a deviation: "−0,025", "+1,000".
 std::u16string SensitivityText(double value, char16_t separator);
 
-// A slew rate in V/µs to three significant digits: 6233 V/s → "0,00623 V/µs".
+// A change in decibels, two decimals, signed like a deviation: "+0,27 dB", "−1,50 dB".
+std::u16string DecibelDeviationText(double dB, char16_t separator);
+
+// A slew rate to three significant digits in the largest of V/µs, V/ms and V/s in which it
+// reads at least 1: 6.28e6 V/s → "6,28 V/µs", 6233 V/s → "6,23 V/ms", 0.0609 V/s →
+// "0,0609 V/s".
 std::u16string SlewRateText(double voltsPerSecond, char16_t separator);
 
 }  // namespace analysis

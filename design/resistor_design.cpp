@@ -10,7 +10,9 @@
 namespace design {
 namespace {
 
-constexpr double pi = 3.141592654;  // to ten digits: every resistor is computed with this value
+// Calcola's π, to ten digits, not the double nearest π (analysis::Pi): every resistor, and so
+// every result text, is computed with this value and keeps the digits it has always given.
+constexpr double CalcolaPi = 3.141592654;
 
 struct Field {
     std::u16string_view text;
@@ -70,10 +72,9 @@ private:
 
 Message Say(std::u16string_view text) { return Message{std::u16string(text)}; }
 
-}  // namespace
-
-std::variant<Resistors, Message> DimensionResistors(double A, double B, double Fo, double C1,
-                                                    double C2) {
+// The arithmetic of Calcola, answering with the values it worked from.
+std::variant<DesignValues, Message> Dimension(double A, double B, double Fo, double C1,
+                                              double C2) {
     // A frequency or a capacitance below zero gives no circuit, only resistors of the wrong
     // sign: the first of B, fo, C1, C2 that is negative is refused, unless one before it is
     // zero, which gets its own answer below. −0 is not below zero; −∞ is.
@@ -102,9 +103,11 @@ std::variant<Resistors, Message> DimensionResistors(double A, double B, double F
     if (!std::isfinite(Av) || Av == 0)
         return Say(OutOfRange);
     const double Q = op.Quotient(Fo, B);
-    const double R1 = op.Quotient(Q, op.Product(op.Product(op.Product(2 * pi, Fo), Av), C1));
+    const double R1 =
+        op.Quotient(Q, op.Product(op.Product(op.Product(2 * CalcolaPi, Fo), Av), C1));
     const double bracket =
-        op.Sum(op.Product(op.Product(op.Product(op.Product(Q, op.Sum(C1, C2)), 2), pi), Fo),
+        op.Sum(op.Product(op.Product(op.Product(op.Product(Q, op.Sum(C1, C2)), 2), CalcolaPi),
+                          Fo),
                -op.Quotient(1, R1));
     if (op.Failed())
         return Say(OutOfRange);
@@ -117,14 +120,24 @@ std::variant<Resistors, Message> DimensionResistors(double A, double B, double F
         return Say(NegativeR2);
     if (C2 == 0)
         return Say(ZeroC2);
-    const double R3 = op.Product(op.Quotient(Q, op.Product(2 * pi, Fo)),
+    const double R3 = op.Product(op.Quotient(Q, op.Product(2 * CalcolaPi, Fo)),
                                  op.Sum(op.Quotient(1, C1), op.Quotient(1, C2)));
     if (op.Failed())
         return Say(OutOfRange);
-    return Resistors{R1, R2, R3};
+    return DesignValues{A, B, Fo, C1, C2, Q, Av, {R1, R2, R3}};
 }
 
-std::variant<Resistors, Message> ResistorValues(std::u16string_view a, std::u16string_view b,
+}  // namespace
+
+std::variant<Resistors, Message> DimensionResistors(double A, double B, double Fo, double C1,
+                                                    double C2) {
+    auto values = Dimension(A, B, Fo, C1, C2);
+    if (auto* message = std::get_if<Message>(&values))
+        return std::move(*message);
+    return std::get<DesignValues>(values).resistors;
+}
+
+std::variant<DesignValues, Message> ResistorValues(std::u16string_view a, std::u16string_view b,
                                                 std::u16string_view fo, std::u16string_view c1,
                                                 std::u16string_view c2) {
     const Field fields[] = {
@@ -162,17 +175,17 @@ std::variant<Resistors, Message> ResistorValues(std::u16string_view a, std::u16s
             break;
         }
     }
-    return DimensionResistors(A, B, Fo, C1, C2);
+    return Dimension(A, B, Fo, C1, C2);
 }
 
 std::variant<ResistorTexts, Message> ResistorDesign(std::u16string_view a, std::u16string_view b,
                                                     std::u16string_view fo, std::u16string_view c1,
                                                     std::u16string_view c2,
                                                     char16_t decimalSeparator) {
-    const auto resistors = ResistorValues(a, b, fo, c1, c2);
-    if (const auto* message = std::get_if<Message>(&resistors))
+    const auto values = ResistorValues(a, b, fo, c1, c2);
+    if (const auto* message = std::get_if<Message>(&values))
         return *message;
-    const Resistors& r = std::get<Resistors>(resistors);
+    const Resistors& r = std::get<DesignValues>(values).resistors;
     return ResistorTexts{FormatScientific(r.r1, DisplayPattern::Resistor, decimalSeparator),
                          FormatScientific(r.r2, DisplayPattern::Resistor, decimalSeparator),
                          FormatScientific(r.r3, DisplayPattern::Resistor, decimalSeparator)};

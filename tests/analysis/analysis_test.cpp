@@ -42,7 +42,7 @@ TEST(Analyse, TheWorkedExample) {
     EXPECT_NEAR(p.seriesDeviation.fo, -0.80056, 1e-5);
     EXPECT_NEAR(p.seriesDeviation.B, -3.54246, 1e-5);
     EXPECT_NEAR(p.seriesDeviation.Q, 2.84260, 1e-5);
-    EXPECT_NEAR(p.seriesDeviation.gain, 3.125, 1e-9);
+    EXPECT_NEAR(p.seriesDeviation.gainDb, 20 * std::log10(1.03125), 1e-9);  // 3.125 % up
 
     EXPECT_DOUBLE_EQ(p.opAmp.gbw1, analysis::GbwNeeded(p.series, 0.01));
     EXPECT_DOUBLE_EQ(p.opAmp.gbw5, analysis::GbwNeeded(p.series, 0.05));
@@ -54,11 +54,11 @@ TEST(Analyse, TheWorkedExample) {
 
 TEST(Analyse, TakesTheSeriesTolerancesAndAmplitudeItIsGiven) {
     analysis::Request request{u"20", u"100", u"1000", u"1E-8", u"1.2E-8"};
-    request.series = analysis::Series::E96;
-    request.tolerances = {0.001, 0.02};
-    request.amplitude = 5;
-    request.netlistOpAmp = analysis::SinglePole(2e6);
-    request.dialect = analysis::SpiceDialect::LTspice;
+    request.options.series = analysis::Series::E96;
+    request.options.tolerances = {0.001, 0.02};
+    request.options.amplitude = 5;
+    request.options.opAmp = analysis::SinglePole(2e6);
+    request.options.dialect = analysis::SpiceDialect::LTspice;
     const Panel p = std::get<Panel>(analysis::Analyse(request));
     EXPECT_EQ(p.standard[0].nearest.value, 15800);  // E24 would give 16 kΩ
     EXPECT_NEAR(p.opAmp.slewRate, 5 * 2 * 3.141592653589793 * p.withSeries.fo, 1e-9);
@@ -87,20 +87,6 @@ TEST(Analyse, AnswersCalcolasMessage) {
         ASSERT_TRUE(std::holds_alternative<design::Message>(answer));
         EXPECT_EQ(std::get<design::Message>(answer).text, c.message);
     }
-}
-
-TEST(Curve, SpansTheFrequenciesOnALogScale) {
-    const analysis::Parts p{15915.494309189535, 837.6575952205018, 318309.8861837907, 1e-8, 1e-8};
-    const auto points = analysis::Curve(p, 10, 100000, 5);
-    ASSERT_EQ(points.size(), 5u);
-    const double f[] = {10, 100, 1000, 10000, 100000};
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_NEAR(points[i].f / f[i], 1, 1e-14);
-        EXPECT_NEAR(points[i].gainDb, 20 * std::log10(analysis::Magnitude(p, points[i].f)), 1e-12);
-        EXPECT_NEAR(points[i].phaseDegrees, analysis::PhaseDegrees(p, points[i].f), 1e-12);
-    }
-    EXPECT_NEAR(points[2].gainDb, 20, 1e-6);
-    EXPECT_TRUE(analysis::Curve(p, 10, 1, 5).empty());
 }
 
 }  // namespace

@@ -93,8 +93,15 @@ TEST(PlainNumbers, DigitsAsAsked) {
     EXPECT_EQ(PlainText(1, u','), u"1");
     EXPECT_EQ(PlainText(0.5, u','), u"0,5");
     EXPECT_EQ(PlainText(12.5, u'.'), u"12.5");
-    EXPECT_EQ(SlewRateText(2 * 3.141592653589793 * 991.99444, u','), u"0,00623 V/\u00b5s");
+    EXPECT_EQ(SlewRateText(2 * 3.141592653589793 * 991.99444, u','), u"6,23 V/ms");
     EXPECT_EQ(SlewRateText(2 * 3.141592653589793 * 1e5 * 10, u','), u"6,28 V/\u00b5s");
+    EXPECT_EQ(SlewRateText(6.09e-2, u','), u"0,0609 V/s");
+    EXPECT_EQ(SlewRateText(999.7, u'.'), u"1.00 V/ms");  // rounds up into the next unit
+    EXPECT_EQ(SlewRateText(2.5e9, u','), u"2500 V/\u00b5s");
+    EXPECT_EQ(SlewRateText(nan, u','), u"n.d.");
+    EXPECT_EQ(DecibelDeviationText(0.26728, u','), u"+0,27 dB");
+    EXPECT_EQ(DecibelDeviationText(-1.5, u'.'), u"\u22121.50 dB");
+    EXPECT_EQ(DecibelDeviationText(0.001, u','), u"0,00 dB");
 }
 
 }  // namespace

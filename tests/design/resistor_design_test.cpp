@@ -199,6 +199,23 @@ TEST(ResistorDesign, RefusesArithmeticThatCannotGiveAResistor) {
     }
 }
 
+// The values read come back with the resistors: those the texts say, Q = fo/B, Av = 10^(A/20).
+TEST(ResistorValues, AnswersTheValuesItReadWithTheResistors) {
+    const auto answer = design::ResistorValues(u"20", u"1e2", u"1000.0", u"10E-9", u"1E-8");
+    ASSERT_TRUE(std::holds_alternative<design::DesignValues>(answer));
+    const design::DesignValues& v = std::get<design::DesignValues>(answer);
+    EXPECT_EQ(v.A, 20);
+    EXPECT_EQ(v.B, 100);
+    EXPECT_EQ(v.fo, 1000);
+    EXPECT_EQ(v.C1, 1e-8);
+    EXPECT_EQ(v.C2, 1e-8);
+    EXPECT_EQ(v.Q, 10);
+    EXPECT_EQ(v.Av, 10);
+    EXPECT_NEAR(v.resistors.r1, 15915.494, 1e-3);
+    EXPECT_NEAR(v.resistors.r2, 837.658, 1e-3);
+    EXPECT_NEAR(v.resistors.r3, 318309.886, 1e-3);
+}
+
 // Putting R1, R2, R3 back into H(s) must give the design asked for.
 TEST(DimensionResistors, GivesBackGainCentreAndBandwidth) {
     constexpr double pi = 3.141592654;

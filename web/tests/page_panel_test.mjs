@@ -46,9 +46,9 @@ test('the worked example: parts, performance, op-amp, tolerances, plot and netli
   await panel.waitFor();
 
   assert.deepEqual(await table(page, 'Analisi-valori'), {
-    caption: 'Valori normalizzati (E24)',
+    caption: 'Valori normalizzati (E24; condensatori come scritti)',
     rows: [
-      ['Componente', 'Valore calcolato', 'Valore della serie E24', 'Scostamento'],
+      ['Componente', 'Valore calcolato', 'Valore normalizzato', 'Scostamento'],
       ['R1', '15,9 kΩ', '16 kΩ', '+0,53 %'],
       ['R2', '837,7 Ω', '820 Ω', '−2,11 %'],
       ['R3', '318,3 kΩ', '330 kΩ', '+3,67 %'],
@@ -60,14 +60,23 @@ test('the worked example: parts, performance, op-amp, tolerances, plot and netli
     ['fo', '1,00 kHz', '992 Hz', '−0,80 %'],
     ['B', '100 Hz', '96,5 Hz', '−3,54 %'],
     ['Q', '10,0', '10,3', '+2,84 %'],
-    ['A', '20,0 dB', '20,3 dB', '+3,12 %'],
+    ['A', '20,0 dB', '20,3 dB', '+0,27 dB'],
   ]);
   assert.deepEqual((await table(page, 'Analisi-operazionale-tabella')).rows.slice(1), [
     ['GBW per fo, B e A entro l’1 %', '1,66 MHz'],
     ['GBW per fo, B e A entro il 5 %', '362 kHz'],
     ['Guadagno di rumore a fo', '213 (46,5 dB)'],
-    ['Slew rate per 1 V di picco a fo', '0,00623 V/µs'],
+    ['Slew rate per 1 V di picco a fo', '6,23 V/ms'],
   ]);
+  assert.equal((await table(page, 'Analisi-operazionale-tabella')).caption,
+    'Amplificatore operazionale (modello: A0 = 10⁵, un polo)');
+  // The tolerances' model, under their table and describing it.
+  const model = page.locator('#Analisi-tolleranze-nota');
+  assert.equal(await model.textContent(), 'Caso peggiore: i 32 estremi delle tolleranze. '
+    + 'Intervallo al 95 %: 10\u00a0000 prove, ogni componente uniforme entro la sua tolleranza.');
+  assert.equal(await model.isVisible(), true);
+  assert.equal(await page.locator('#Analisi-tolleranze').getAttribute('aria-describedby'), 'Analisi-tolleranze-nota');
+  assert.equal(await page.locator('#Analisi-operazionale-tabella-nota').isHidden(), true, 'no n.d. to explain');
   assert.deepEqual((await table(page, 'Analisi-tolleranze')).rows.slice(1), [
     ['fo', '992 Hz', 'da 935\u00a0Hz a 1,05\u00a0kHz', 'da 954\u00a0Hz a 1,03\u00a0kHz'],
     ['B', '96,5 Hz', 'da 91,0\u00a0Hz a 103\u00a0Hz', 'da 92,7\u00a0Hz a 100\u00a0Hz'],
@@ -135,15 +144,30 @@ test('the worked example: parts, performance, op-amp, tolerances, plot and netli
 test('the panel\'s own inputs: the series, the single-pole op-amp, a text that is no number', async () => {
   const { page, problems } = await site.open(italian);
   await calcola(page);
-  await page.getByLabel('Serie dei valori normalizzati').selectOption('E96');
+  const series = page.getByLabel('Serie dei valori normalizzati');
+  assert.deepEqual(await series.locator('option').allTextContents(), ['E6', 'E12', 'E24', 'E48', 'E96', 'E192']);
+  await series.selectOption('E96');
   await settled(page);
   assert.deepEqual((await table(page, 'Analisi-valori')).rows[1], ['R1', '15,9 kΩ', '15,8 kΩ', '−0,73 %']);
+  const capacitors = page.getByLabel('Serie dei condensatori');
+  assert.equal(await capacitors.inputValue(), 'come scritti');
+  await capacitors.selectOption('E3');
+  await settled(page);
+  assert.equal((await table(page, 'Analisi-valori')).caption, 'Valori normalizzati (E96; condensatori E3)');
+  await capacitors.selectOption('come scritti');
+  await settled(page);
 
   await page.getByLabel('a polo singolo').check();
   await page.getByLabel('GBW (MHz)').fill('0,5');
   await page.getByLabel('GBW (MHz)').press('Enter');
   await settled(page);
   await page.waitForFunction(() => document.querySelectorAll('#Analisi path.curve-opamp').length === 2);
+  // The summary, and so the plot's name, speaks of the single-pole curve too.
+  const opAmpLine = 'Serie E96 con l’operazionale a polo singolo, GBW 500 kHz: guadagno massimo ';
+  const lines = await page.locator('#Analisi-sintesi p').allTextContents();
+  assert.equal(lines.length, 3);
+  assert.ok(lines[2].startsWith(opAmpLine), lines[2]);
+  assert.equal(await page.getByRole('img', { name: new RegExp(opAmpLine) }).count(), 1);
   assert.ok((await page.getByLabel('Netlist SPICE').inputValue()).includes('GBW = 5e+05 Hz'));
   assert.equal((await table(page, 'Analisi-dati')).rows[0].length, 7);
 
@@ -306,16 +330,20 @@ test('F6 takes the keyboard from the window to the panel and back; Tab stays in 
   assert.deepEqual(problems, []);
 });
 
-test('offline, the panel comes from the cache once fetched, and stays away when it never was', async () => {
+test('offline, the panel comes from the cache once fetched, and says in one line when it never was', async () => {
   const { context, page, problems } = await site.open(italian);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await context.setOffline(true);
   await calcola(page);
   assert.deepEqual(await texts(page, ['Label9']), ['159,15E+02'], 'the window needs no network');
-  assert.equal(await page.locator('#Analisi').isHidden(), true, 'no panel that cannot work');
+  assert.equal(await page.locator('#Analisi').innerText(),
+    'L’analisi non è ancora disponibile offline: apri la pagina una volta con la rete.');
+  await page.getByRole('button', { name: 'Azzera' }).click();
+  assert.equal(await page.locator('#Analisi').isHidden(), true, 'Azzera clears the line too');
 
   await context.setOffline(false);
   await calcola(page);
+  assert.equal(await page.getByText('non è ancora disponibile offline').count(), 0);
   assert.equal((await table(page, 'Analisi-valori')).rows[1][2], '16 kΩ');
   await context.setOffline(true);
   await page.reload();
