@@ -35,7 +35,7 @@ test('the worked example: the E24 parts, the performance, the op-amp and the net
     [['48', '10 Hz'], ['150', '100 Hz'], ['252', '1 kHz'], ['354', '10 kHz'], ['456', '100 kHz']]);
   assert.equal(d.plot.fo.x, '252');
   for (const line of ['R1 in mid 16000', 'R2 mid 0 820', 'R3 inv out 330000', 'C1 mid out 1e-08',
-    'C2 mid inv 1e-08', 'Eopamp out 0 0 inv 1e9', '.meas ac gain MAX vm(out)'])
+    'C2 mid inv 1e-08', 'Eopamp out 0 0 inv 1e+09', '.meas ac gain MAX vm(out)'])
     assert.ok(d.netlist.split('\n').includes(line), line);
 });
 
@@ -48,7 +48,8 @@ test('E96, the single-pole op-amp, LTspice and the point as separator', () => {
   assert.equal(d.plot.curves[2].name, 'Serie E96 con l’operazionale a polo singolo, GBW 500 kHz');
   assert.equal(d.plot.width, '300');
   assert.equal(d.plotData.head.length, 7);
-  assert.ok(d.netlist.includes('* single-pole op-amp: A0 = 1e+05, GBW = 5e+05 Hz'));
+  assert.ok(d.netlist.includes('* operazionale a un polo: A0 = 100000, GBW = 500000 Hz'));
+  assert.ok(d.netlist.includes('* dialetto LTspice non verificato'));
   assert.ok(d.netlist.includes('.meas AC gain MAX mag(V(out))'));
 });
 
