@@ -144,7 +144,7 @@ test('the panel\'s own inputs: the series, the single-pole op-amp, a text that i
   await page.getByLabel('GBW (MHz)').press('Enter');
   await settled(page);
   await page.waitForFunction(() => document.querySelectorAll('#Analisi path.curve-opamp').length === 2);
-  assert.ok((await page.getByLabel('Netlist SPICE').inputValue()).includes('GBW = 5e+05 Hz'));
+  assert.ok((await page.getByLabel('Netlist SPICE').inputValue()).includes('GBW = 500000 Hz'));
   assert.equal((await table(page, 'Analisi-dati')).rows[0].length, 7);
 
   const before = await panelText(page);
