@@ -36,14 +36,14 @@ std::string Figure(double value) { return Digits(value, 6); }
 // peak within 1e-4, with the peak itself a point of the sweep.
 std::string Sweep(const Response& r) {
     const double centre = r.fPeak;
-    if (r.Q >= 5) {
-        const double step = r.B / 200;
+    const double step = r.B / 200;
+    if (r.Q >= 5 && centre > 0 && step > 0 && std::isfinite(centre + 1000 * step)) {
         const double below = std::min(1000.0, std::floor(0.99 * centre / step));
         const double fStart = centre - below * step, fStop = centre + 1000 * step;
         // Enough digits for the bounds to hold the peak on the grid to 1/100 of a step.
-        const int digits = std::clamp(static_cast<int>(std::floor(std::log10(fStop)) -
-                                                       std::floor(std::log10(step / 100))) + 1,
-                                      6, 17);
+        const double wanted =
+            std::floor(std::log10(fStop)) - std::floor(std::log10(step / 100)) + 1;
+        const int digits = wanted >= 6 ? (wanted <= 17 ? static_cast<int>(wanted) : 17) : 6;
         const int points = static_cast<int>(below) + 1001;
         return "* analisi AC: " + Shortest(points) + " punti lineari, fino a 5 B per lato del picco a " +
                Figure(centre) + " Hz\n.ac lin " + Shortest(points) + " " + Digits(fStart, digits) +
@@ -85,9 +85,9 @@ std::string Netlist(const Parts& p, const NetlistOptions& options) {
     if (options.opAmp.Ideal()) {
         // With a gain a, the gain at fo falls by noise gain/a and B grows by (noise gain − 1)/a.
         const double noiseGain = NoiseGainAtFo(p);
-        const double exponent =
-            std::isfinite(noiseGain) ? std::clamp(std::ceil(std::log10(1e6 * noiseGain)), 6.0, 300.0)
-                                     : 9.0;
+        const double exponent = noiseGain >= 1 && std::isfinite(noiseGain)
+                                    ? std::clamp(std::ceil(std::log10(1e6 * noiseGain)), 6.0, 300.0)
+                                    : 9.0;
         const std::string gain = Shortest(std::pow(10.0, exponent));
         text += "* operazionale ideale: guadagno " + gain +
                 ", almeno 1e6 volte il guadagno di rumore a fo (" + Figure(noiseGain) +

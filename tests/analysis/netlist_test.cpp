@@ -177,6 +177,34 @@ TEST(Netlist, SweepsTheBandOfItsOwnCircuitOnce) {
     }
 }
 
+TEST(Netlist, SweepsAnyCircuitFromLowToHigh) {
+    // Parts far from the usual, a band too narrow for a double and an op-amp too slow for a
+    // peak: still one sweep, rising between finite bounds wherever fo itself is finite.
+    const struct {
+        Parts parts;
+        analysis::OpAmp opAmp;
+    } cases[] = {
+        {{1e-300, 1e-300, 1e300, 1e-300, 1e300}, analysis::IdealOpAmp},
+        {{1e300, 1e-300, 1e300, 1e-300, 1e-300}, analysis::IdealOpAmp},
+        {{1e3, 1e-200, 1e200, 1e-8, 1e-8}, analysis::IdealOpAmp},
+        {DesignOf(20, 10, 1e-8), analysis::SinglePole(1)},
+        {DesignOf(20, 1e12, 1e-8), analysis::IdealOpAmp},
+    };
+    for (const auto& c : cases) {
+        const std::string netlist = analysis::Netlist(c.parts, {c.opAmp});
+        SCOPED_TRACE(netlist);
+        const std::vector<std::string> ac = Fields(netlist, ".ac");
+        ASSERT_EQ(ac.size(), 4u);
+        const double points = Read(ac[1]), fStart = Read(ac[2]), fStop = Read(ac[3]);
+        EXPECT_TRUE(points >= 500 && points <= 2001) << ac[1];
+        if (std::isfinite(analysis::IdealResponse(c.parts).fo)) {
+            EXPECT_TRUE(std::isfinite(fStop) && fStart > 0 && fStart <= fStop)
+                << ac[2] << " " << ac[3];
+        }
+        EXPECT_TRUE(netlist.ends_with("\n.end\n"));
+    }
+}
+
 // H(j·2π·f) of the circuit around a VCVS of gain a, from the nodes' currents: at mid
 // (vin − vm)G1 = vm·G2 + (vm − vo)·sC1 + (vm − vn)·sC2, at inv (vm − vn)·sC2 = (vn − vo)G3,
 // and vo = −a·vn.
