@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -151,11 +152,14 @@ TEST(BeyondThePrefixes, MTimesTenToTheNAsManyDigitsAsFit) {
     });
 }
 
-// What a figure states: its value as a range, read back from the text with the unit it has.
-// "1,6 × 10¹⁵ Ω" holds 1.55e15 to 1.65e15, "10⁻³⁰⁰ F" a factor of √10 either side of 1e-300.
+// What a figure states, read back from the text with the unit it has: a range of mantissas
+// times 10^exponent ("1,6 × 10¹⁵ Ω": 1.55 to 1.65 times 10¹⁵), or for a bare power of ten a
+// factor of √10 either side of it ("10⁻³⁰⁰ F"). Doubles only: 10ⁿ itself is never formed.
 struct Stated {
     bool read;
-    long double low, high;
+    bool power;
+    int exponent;
+    double low, high;  // the mantissa's range, signed
 };
 
 int Superscript(char16_t c) {
@@ -170,7 +174,7 @@ int Superscript(char16_t c) {
 
 Stated Read(std::u16string_view text, std::u16string_view unit, bool prefixed) {
     std::size_t i = 0;
-    long double sign = 1;
+    double sign = 1;
     if (i < text.size() && (text[i] == u'\u2212' || text[i] == u'+'))
         sign = text[i++] == u'+' ? 1 : -1;
     std::string mantissa;
@@ -193,7 +197,7 @@ Stated Read(std::u16string_view text, std::u16string_view unit, bool prefixed) {
         for (; i < text.size() && Superscript(text[i]) >= 0; ++i, ++digits)
             exponent = exponent * 10 + Superscript(text[i]);
         if (digits == 0)
-            return {false, 0, 0};
+            return {};
         exponent = negative ? -exponent : exponent;
     }
     // What is left: the unit's space, a prefix, the unit's symbol.
@@ -201,7 +205,7 @@ Stated Read(std::u16string_view text, std::u16string_view unit, bool prefixed) {
     const std::u16string_view symbol = unit.substr(spaced ? 1 : 0);
     std::u16string_view rest = text.substr(i);
     if (!rest.ends_with(symbol) || (spaced && !rest.starts_with(u' ')))
-        return {false, 0, 0};
+        return {};
     rest.remove_suffix(symbol.size());
     rest.remove_prefix(spaced ? 1 : 0);
     const struct {
@@ -217,15 +221,34 @@ Stated Read(std::u16string_view text, std::u16string_view unit, bool prefixed) {
         }
     }
     if (!known || mantissa.empty())
-        return {false, 0, 0};
-    const long double scale = std::pow(10.0L, exponent);
+        return {};
     if (power)
-        return {true, sign * std::pow(10.0L, exponent - 0.5L),
-                sign * std::pow(10.0L, exponent + 0.5L)};
+        return {true, true, exponent, sign, sign};
     double m = 0;
     std::from_chars(mantissa.data(), mantissa.data() + mantissa.size(), m);
-    const long double half = 0.5L * std::pow(10.0L, -std::max(decimals, 0));
-    return {true, sign * (m - half) * scale, sign * (m + half) * scale};
+    const double half = 0.5 * std::pow(10.0, -std::max(decimals, 0));
+    return {true, false, exponent, sign * (m - half), sign * (m + half)};
+}
+
+// Whether the value lies in what the text states, to 1e-12.
+bool Holds(const Stated& s, double value) {
+    if (value == 0)
+        return !s.power && s.low <= 0 && s.high >= 0;
+    if (s.power)
+        return (value < 0) == (s.low < 0) &&
+               std::abs(std::log10(std::abs(value)) - s.exponent) <= 0.5 + 1e-12;
+    // The value's own decimal mantissa and exponent, exact to 17 digits.
+    char buffer[40];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::abs(value),
+                                   std::chars_format::scientific, 16).ptr;
+    const char* e = std::find(buffer, end, 'e');
+    double mantissa = 0;
+    int exponent = 0;
+    std::from_chars(buffer, e, mantissa);
+    std::from_chars(e + 1 + (e[1] == '+'), end, exponent);
+    const double x = std::copysign(mantissa * std::pow(10.0, exponent - s.exponent), value);
+    return x >= std::min(s.low, s.high) - 1e-12 * std::abs(x) &&
+           x <= std::max(s.low, s.high) + 1e-12 * std::abs(x);
 }
 
 TEST(EveryFigure, FitsInTwelveCharactersAndStatesItsValue) {
@@ -277,10 +300,7 @@ TEST(EveryFigure, FitsInTwelveCharactersAndStatesItsValue) {
                 ASSERT_LE(text.size(), 12u) << w.name << " " << v << " wrote " << shown;
                 const Stated s = Read(text, w.unit, w.prefixed);
                 ASSERT_TRUE(s.read) << w.name << " " << v << " wrote " << shown;
-                const long double stated = static_cast<long double>(v) * w.scale;
-                const long double slack = 1e-12L * std::abs(stated);
-                EXPECT_LE(std::min(s.low, s.high), stated + slack) << w.name << " " << shown;
-                EXPECT_GE(std::max(s.low, s.high), stated - slack) << w.name << " " << shown;
+                EXPECT_TRUE(Holds(s, v * w.scale)) << w.name << " " << v << " wrote " << shown;
             }
         }
     }
