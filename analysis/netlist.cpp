@@ -45,9 +45,10 @@ std::string Sweep(const Response& r) {
             std::floor(std::log10(fStop)) - std::floor(std::log10(step / 100)) + 1;
         const int digits = wanted >= 6 ? (wanted <= 17 ? static_cast<int>(wanted) : 17) : 6;
         const int points = static_cast<int>(below) + 1001;
-        return "* analisi AC: " + Shortest(points) + " punti lineari, fino a 5 B per lato del picco a " +
-               Figure(centre) + " Hz\n.ac lin " + Shortest(points) + " " + Digits(fStart, digits) +
-               " " + Digits(fStop, digits) + "\n";
+        return "* analisi AC: " + Shortest(points) +
+               " punti lineari, fino a 5 B per lato del picco a " + Figure(centre) +
+               " Hz\n.ac lin " + Shortest(points) + " " + Digits(fStart, digits) + " " +
+               Digits(fStop, digits) + "\n";
     }
     return "* analisi AC: 500 punti per decade, due decadi per lato del picco a " + Figure(centre) +
            " Hz\n.ac dec 500 " + Figure(centre / 100) + " " + Figure(centre * 100) + "\n";
@@ -74,8 +75,10 @@ std::string Netlist(const Parts& p, const NetlistOptions& options) {
                        " Hz, B = " + Figure(r.B) + " Hz, Q = " + Figure(r.Q) + ", A = " +
                        Figure(r.gainDb) + " dB\n";
     text += "* nodi: in sorgente; mid R1, R2, C1, C2; inv ingresso invertente; out uscita\n";
-    if (!ngspice)
-        text += "* dialetto LTspice non verificato: righe .ac, .save e .meas mai provate in LTspice\n";
+    if (!ngspice) {
+        text += "* dialetto LTspice non verificato: righe .ac, .save e .meas mai provate in "
+                "LTspice\n";
+    }
     text += "Vin in 0 AC 1\n";
     text += "R1 in mid " + n(p.R1) + "\n";
     text += "R2 mid 0 " + n(p.R2) + "\n";
@@ -83,7 +86,8 @@ std::string Netlist(const Parts& p, const NetlistOptions& options) {
     text += "C2 mid inv " + n(p.C2) + "\n";
     text += "R3 inv out " + n(p.R3) + "\n";
     if (options.opAmp.Ideal()) {
-        // With a gain a, the gain at fo falls by noise gain/a and B grows by (noise gain − 1)/a.
+        // Around a gain a, the gain at fo falls by the fraction noise gain/a and B grows by
+        // (noise gain − 1)/a; fo stays.
         const double noiseGain = NoiseGainAtFo(p);
         const double exponent = noiseGain >= 1 && std::isfinite(noiseGain)
                                     ? std::clamp(std::ceil(std::log10(1e6 * noiseGain)), 6.0, 300.0)

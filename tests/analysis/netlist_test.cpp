@@ -231,7 +231,8 @@ TEST(Netlist, IdealOpAmpsGainMovesTheFiguresByLessThanAMillionth) {
         const double gain = Read(e[4]);
         const analysis::Response r = analysis::IdealResponse(parts);
         for (const double f : {r.fLow, r.fo, r.fHigh}) {
-            const double ratio = std::abs(FiniteGain(parts, f, gain)) / analysis::Magnitude(parts, f);
+            const double ratio =
+                std::abs(FiniteGain(parts, f, gain)) / analysis::Magnitude(parts, f);
             EXPECT_NEAR(ratio, 1, 1e-6) << "Q " << c.Q << " f " << f << " gain " << gain;
         }
         // The gain is a power of ten, no larger than the bound asks.
