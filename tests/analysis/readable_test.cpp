@@ -127,6 +127,8 @@ TEST(BeyondThePrefixes, MTimesTenToTheNAsManyDigitsAsFit) {
         {ResistanceText(1.59154943e300, u','), u"2 \u00d7 10\u00b3\u2070\u2070 \u03a9"},
         {ResistanceText(-1.59154943e300, u','), u"\u22122 \u00d7 10\u00b3\u2070\u2070 \u03a9"},
         {ResistanceText(1e-20, u','), u"10\u207b\u00b2\u2070 \u03a9"},
+        // R1 of Calcola's design for A = −3000 dB, B = 100 Hz, fo = 1 kHz, C1 = C2 = 10 nF.
+        {ResistanceText(1.5915494309189535e155, u','), u"2 \u00d7 10\u00b9\u2075\u2075 \u03a9"},
         {ResistanceText(-4.7e-18, u','), u"\u22125 \u00d7 10\u207b\u00b9\u2078 \u03a9"},
         {PartText(1e-300, u"F", u','), u"10\u207b\u00b3\u2070\u2070 F"},
         {PartText(1e300, u"F", u','), u"10\u00b3\u2070\u2070 F"},
