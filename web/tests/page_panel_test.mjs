@@ -168,7 +168,7 @@ test('the panel\'s own inputs: the series, the single-pole op-amp, a text that i
   assert.equal(lines.length, 3);
   assert.ok(lines[2].startsWith(opAmpLine), lines[2]);
   assert.equal(await page.getByRole('img', { name: new RegExp(opAmpLine) }).count(), 1);
-  assert.ok((await page.getByLabel('Netlist SPICE').inputValue()).includes('GBW = 5e+05 Hz'));
+  assert.ok((await page.getByLabel('Netlist SPICE').inputValue()).includes('GBW = 500000 Hz'));
   assert.equal((await table(page, 'Analisi-dati')).rows[0].length, 7);
 
   const before = await panelText(page);

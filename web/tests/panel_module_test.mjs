@@ -74,7 +74,7 @@ test('the worked example: the E24 parts, the performance, the op-amp and the net
   assert.equal(d.plot.frequency.title, 'Frequenza');
   assert.equal(d.plot.band.levelLabel, '−3 dB');
   for (const line of ['R1 in mid 16000', 'R2 mid 0 820', 'R3 inv out 330000', 'C1 mid out 1e-08',
-    'C2 mid inv 1e-08', '.meas ac gain MAX vm(out)'])
+    'C2 mid inv 1e-08', 'Eopamp out 0 0 inv 1e+09', '.meas ac gain MAX vm(out)'])
     assert.ok(d.netlist.split('\n').includes(line), line);
 });
 
@@ -87,7 +87,8 @@ test('E96, the single-pole op-amp, LTspice and the point as separator', () => {
   assert.ok(d.summary[2].startsWith(`${d.plot.curves[2].name}: guadagno massimo `), d.summary[2]);
   assert.equal(d.plot.width, 300);
   assert.equal(d.plotData.head.length, 7);
-  assert.ok(d.netlist.includes('* single-pole op-amp: A0 = 1e+05, GBW = 5e+05 Hz'));
+  assert.ok(d.netlist.includes('* operazionale a un polo: A0 = 100000, GBW = 500000 Hz'));
+  assert.ok(d.netlist.includes('* dialetto LTspice non verificato'));
   assert.ok(d.netlist.includes('.meas AC gain MAX mag(V(out))'));
 });
 
