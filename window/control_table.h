@@ -16,6 +16,9 @@ namespace window {
 inline constexpr const char16_t* Title = u"Passa Banda";
 
 enum class Kind { Label, EntryBox, Button, Picture };
+
+// Entry boxes and buttons take the focus, in the table's order; labels and the picture do not.
+constexpr bool TabStop(Kind kind) { return kind == Kind::EntryBox || kind == Kind::Button; }
 enum class Back { Default, Form, White, LightGrey, Blue, Pink };
 
 struct Rgb {

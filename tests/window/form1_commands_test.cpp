@@ -99,7 +99,7 @@ TEST(Form1Commands, EntryTextsAreSetByTheirBoxes) {
     const auto& writes = std::get<window::Writes>(answer).writes;
     ASSERT_EQ(writes.size(), 3u);
     EXPECT_TRUE(writes[1].text == u"757.88E+00");  // R2 reads C2 from Text5
-    EXPECT_DEATH(entries[Id("Label9")], "");
+    EXPECT_DEATH_IF_SUPPORTED(entries[Id("Label9")], "");
 }
 
 // Azzera leaves the suggested capacitors: no press but Dimensiona writes Label12 or Label17.
