@@ -3,22 +3,46 @@
 #include "analysis/analysis.h"
 
 #include <cmath>
+#include <limits>
 
 namespace analysis {
 namespace {
 
 double Percent(double value, double asked) { return (value / asked - 1) * 100; }
 
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+// An R2 left open: infinite, and its own series value.
+StandardPart OpenPart() {
+    const SeriesValue open{0, 0, infinity};
+    return {infinity, open, open, open, 0};
+}
+
+// The netlist of a circuit without R2: its line becomes a comment.
+void LeaveOutR2(std::string& netlist) {
+    const std::size_t at = netlist.find("\nR2 ");
+    if (at == std::string::npos)
+        return;
+    const std::size_t end = netlist.find('\n', at + 1);
+    netlist.replace(at + 1, end - at - 1, "* R2 aperta (non necessaria)");
+}
+
 }  // namespace
 
 Panel AnalyseParts(const Asked& asked, const Parts& computed, const Request& request) {
     Panel panel{};
     panel.asked = asked;
+    panel.advice = Advice(computed, asked.Q);
+    panel.r2Open = R2Negligible(computed);
     panel.computed = computed;
-    panel.ideal = IdealResponse(computed);
-    const double values[] = {computed.R1, computed.R2, computed.R3, computed.C1, computed.C2};
+    if (panel.r2Open)
+        panel.computed.R2 = infinity;
+    const Parts& c = panel.computed;
+    panel.ideal = IdealResponse(c);
+    const double values[] = {c.R1, c.R2, c.R3, c.C1, c.C2};
     for (std::size_t i = 0; i < panel.standard.size(); ++i)
-        panel.standard[i] = NearestStandard(values[i], request.series);
+        panel.standard[i] = i == 1 && panel.r2Open ? OpenPart()
+                                                   : NearestStandard(values[i], request.series);
     const auto& s = panel.standard;
     panel.series = {s[0].nearest.value, s[1].nearest.value, s[2].nearest.value,
                     s[3].nearest.value, s[4].nearest.value};
@@ -31,10 +55,12 @@ Panel AnalyseParts(const Asked& asked, const Parts& computed, const Request& req
     panel.worstCase = WorstCase(panel.series, request.tolerances);
     panel.monteCarlo = MonteCarlo(panel.series, request.tolerances);
     panel.netlist = Netlist(panel.series, {request.netlistOpAmp, request.dialect});
+    if (panel.r2Open)
+        LeaveOutR2(panel.netlist);
     return panel;
 }
 
-std::variant<Panel, design::Message> Analyse(const Request& request) {
+std::variant<Panel, Unavailable, design::Message> Analyse(const Request& request) {
     const auto values =
         design::ResistorValues(request.a, request.b, request.fo, request.c1, request.c2);
     if (const auto* message = std::get_if<design::Message>(&values))
@@ -49,7 +75,10 @@ std::variant<Panel, design::Message> Analyse(const Request& request) {
                       std::pow(10.0, A / 20),
                       design::ReadNumber(request.c1),
                       design::ReadNumber(request.c2)};
-    return AnalyseParts(asked, {r.r1, r.r2, r.r3, asked.C1, asked.C2}, request);
+    const Parts computed{r.r1, r.r2, r.r3, asked.C1, asked.C2};
+    if (auto note = OutsideNote(fo, asked.Q, computed, request.separator))
+        return Unavailable{std::move(*note)};
+    return AnalyseParts(asked, computed, request);
 }
 
 std::vector<CurvePoint> Curve(const Parts& parts, double fStart, double fStop, int count,

@@ -227,7 +227,8 @@ PB_EXPORT(pb_analysis_option) char16_t* AnalysisOption(std::uint32_t option, std
 // One analysis: `series` as analysis::Series (1 E12, 2 E24, 4 E96), `singlePole` 1 for the
 // single-pole op-amp of the GBW typed (else ideal), `ltspice` 1 for LTspice's .meas lines,
 // figures with `separator`, the plot `width` CSS pixels wide. 0: the panel's document;
-// 1: Calcola's message for these entries; 2: inputs that are no number they can take.
+// 1: Calcola's message for these entries; 2: inputs that are no number they can take;
+// 3: a design outside the panel's domain, with the note the panel shows instead.
 PB_EXPORT(pb_analyse) std::uint32_t Analyse(std::uint32_t series, std::uint32_t singlePole,
                                             std::uint32_t ltspice, std::uint32_t separator,
                                             std::uint32_t width) {
@@ -270,6 +271,8 @@ PB_EXPORT(pb_analyse) std::uint32_t Analyse(std::uint32_t series, std::uint32_t 
     request.netlistOpAmp = opAmp;
     request.dialect = ltspice == 1 ? analysis::SpiceDialect::LTspice : analysis::SpiceDialect::Ngspice;
 
+    request.separator = s;
+
     const auto answer = analysis::Analyse(request);
     if (const auto* message = std::get_if<design::Message>(&answer)) {
         json.Field(u"message", message->text);
@@ -277,7 +280,18 @@ PB_EXPORT(pb_analyse) std::uint32_t Analyse(std::uint32_t series, std::uint32_t 
         a.document = std::move(json.out);
         return 1;
     }
+    if (const auto* unavailable = std::get_if<analysis::Unavailable>(&answer)) {
+        json.Field(u"note", unavailable->note);
+        json.Close(u'}');
+        a.document = std::move(json.out);
+        return 3;
+    }
     const analysis::Panel& panel = std::get<analysis::Panel>(answer);
+    json.Key(u"advice");
+    json.Open(u'[');
+    for (const auto& line : panel.advice)
+        json.Value(line);
+    json.Close(u']');
     const analysis::PanelText texts = analysis::PanelTexts(panel, request, s);
     WriteTable(json, u"parts", texts.parts);
     WriteTable(json, u"performance", texts.performance);
