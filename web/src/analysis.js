@@ -30,6 +30,7 @@
  * @property {Plot} plot
  * @property {TextTable} plotData
  * @property {string} netlist
+ * @property {string[]} advice  one line each for values outside the ranges usually chosen
  */
 
 /**
@@ -49,9 +50,11 @@
 /**
  * @typedef {{kind: 'panel', document: PanelDocument}
  *         | {kind: 'message', text: string}
+ *         | {kind: 'note', note: string}
  *         | {kind: 'invalid', invalid: {option: '0'|'1'|'2'|'3', hint: string}[]}} Analysis
  *   invalid: the inputs (resistor tolerance, capacitor tolerance, amplitude, GBW) whose text
- *   the module cannot take, each with the hint to show
+ *   the module cannot take, each with the hint to show; note: a design outside the panel's
+ *   practical limits, with what the panel shows instead of its figures
  */
 
 /**
@@ -72,5 +75,6 @@ export function analyse(passaBanda, entries, options) {
   const document = JSON.parse(passaBanda.text(e.pb_analysis_document()));
   if (status === 1) return { kind: 'message', text: document.message };
   if (status === 2) return { kind: 'invalid', invalid: document.invalid };
+  if (status === 3) return { kind: 'note', note: document.note };
   return { kind: 'panel', document };
 }

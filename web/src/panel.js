@@ -105,6 +105,10 @@ export class AnalysisPanel {
     this.series.value = '2';
     seriesField.append(element('label', { for: this.series.id }, 'Serie dei valori normalizzati'), this.series);
 
+    // Instead of the figures, for a design outside the practical limits; advice beside them.
+    this.note = element('p', { className: 'panel-unavailable', id: id('nota') });
+    this.note.hidden = true;
+    this.advice = element('ul', { className: 'panel-advice', id: id('consigli') });
     this.parts = element('table', { className: 'panel-table', id: id('valori') });
     this.performance = element('table', { className: 'panel-table', id: id('prestazioni') });
 
@@ -172,8 +176,9 @@ export class AnalysisPanel {
 
     this.status = element('p', { className: 'panel-status', role: 'status' });
 
-    s.append(title, keys, seriesField, this.parts, this.performance, response, opAmp, tolerance, netlist, share,
-      this.status);
+    s.append(title, keys, seriesField, this.note, this.advice, this.parts, this.performance, response, opAmp,
+      tolerance, netlist, share, this.status);
+    this.figureGroups = [this.parts, this.performance, response, opAmp, tolerance, netlist, share];
 
     for (const input of [this.series, this.simulator, this.ideal, this.singlePole, this.gbw.input,
       this.amplitude.input, this.resistorTolerance.input, this.capacitorTolerance.input])
@@ -205,6 +210,7 @@ export class AnalysisPanel {
 
   show(entries) {
     this.built ??= this.build();
+    this.blank();
     this.entries = [...entries];
     this.status.textContent = '';
     this.update();
@@ -215,14 +221,25 @@ export class AnalysisPanel {
     this.entries = null;
     this.document = null;
     this.section.hidden = true;
+    this.blank();
+    this.status.textContent = '';
+  }
+
+  /**
+   * No figure left of the design shown: at the press of Calcola, before the window paints its
+   * new results, and by Azzera.
+   */
+  blank() {
+    if (!this.parts) return;
     for (const table of [this.parts, this.performance, this.plotData, this.opAmp, this.tolerances, this.sensitivities])
       table.replaceChildren();
     this.plotBox.replaceChildren();
     this.legend.replaceChildren();
     this.summary.replaceChildren();
+    this.advice.replaceChildren();
+    this.note.textContent = '';
     this.netlist.value = '';
     this.link.removeAttribute('href');
-    this.status.textContent = '';
   }
 
   /**
@@ -306,6 +323,15 @@ export class AnalysisPanel {
       else field.input.removeAttribute('aria-invalid');
       field.hint.textContent = wrong ? wrong.hint : '';
     });
+    if (answer.kind === 'note') {
+      // Outside the practical limits: the note in place of the figures.
+      this.blank();
+      this.document = null;
+      this.note.textContent = answer.note;
+      this.note.hidden = false;
+      for (const group of this.figureGroups) group.hidden = true;
+      return false;
+    }
     // A text that is no number, or a message, leaves the figures as they were.
     if (answer.kind !== 'panel') return false;
     this.plotWidth = options.width;
@@ -316,6 +342,9 @@ export class AnalysisPanel {
   /** @param {import('./analysis.js').PanelDocument} d */
   render(d) {
     this.document = d;
+    this.note.hidden = true;
+    for (const group of this.figureGroups) group.hidden = false;
+    this.advice.replaceChildren(...(d.advice ?? []).map((line) => element('li', {}, line)));
     fillTable(this.parts, d.parts);
     fillTable(this.performance, d.performance);
     fillTable(this.opAmp, d.opAmp);
