@@ -228,6 +228,15 @@ test('beyond the practical limits the panel shows its note and no figure of an e
   await settled(page);
   assert.equal((await table(page, 'Analisi-prestazioni')).rows[2][1], '200 Hz');
   assert.equal(await page.locator('#Analisi-consigli li').count(), 0);
+
+  // An input of the panel that is no number, at a new Calcola: its hint and no figures.
+  const tolerance = page.getByLabel('Tolleranza dei resistori (%)');
+  await tolerance.fill('100');
+  await tolerance.press('Tab');
+  await settled(page);
+  await calcola(page);
+  assert.equal(await tolerance.getAttribute('aria-invalid'), 'true');
+  assert.deepEqual(await figures(), nothing);
   assert.deepEqual(problems, []);
 });
 

@@ -71,6 +71,23 @@ test('entries that Calcola answers with a message give that message', () => {
   });
 });
 
+test('beyond the practical limits the note, with the separator asked; advice beside figures', () => {
+  assert.deepEqual(analyse(passaBanda, ['20', '100', '1E9', '1E-8', '1E-8'], defaults), {
+    kind: 'note',
+    note: 'Analisi non disponibile: i valori escono dai limiti pratici (fo 1,00 GHz, Q 10⁷)',
+  });
+  assert.deepEqual(analyse(passaBanda, ['20', '100', '1000', '-1E-8', '1E-8'], { ...defaults, separator: '.' }), {
+    kind: 'note',
+    note: 'Analisi non disponibile: i valori escono dai limiti pratici (fo 1.00 kHz, Q 10.0, C1 −10⁻⁸ F)',
+  });
+  assert.deepEqual(analyse(passaBanda, worked, defaults).document.advice,
+    ['R2 sotto 1 kΩ: l’operazionale deve fornire correnti alte e l’ingresso del filtro carica la sorgente.']);
+  const open = analyse(passaBanda, ['46.0205999', '100', '1000', '1E-8', '1E-8'], defaults).document;
+  assert.deepEqual(open.parts.rows[1], ['R2', 'aperta', 'aperta', '']);
+  assert.match(open.advice[0], /^R2 non necessaria \(aperta\)/);
+  assert.ok(!open.netlist.includes('\nR2 '));
+});
+
 test('one analysis, Monte Carlo of 10 000 runs included, takes well under 50 ms', () => {
   const times = [];
   for (let i = 0; i < 7; ++i) {
