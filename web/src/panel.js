@@ -313,6 +313,9 @@ export class AnalysisPanel {
     await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted)));
     if (asked !== this.asked || !this.entries) return false;
     this.section.hidden = false;
+    // The figures' places shown before the plot's width is read; a note hides them again.
+    this.note.hidden = true;
+    for (const group of this.figureGroups) group.hidden = false;
     const options = this.options();
     const answer = analyse(module, this.entries, options);
     const fields = [this.resistorTolerance, this.capacitorTolerance, this.amplitude, this.gbw];
@@ -342,8 +345,6 @@ export class AnalysisPanel {
   /** @param {import('./analysis.js').PanelDocument} d */
   render(d) {
     this.document = d;
-    this.note.hidden = true;
-    for (const group of this.figureGroups) group.hidden = false;
     this.advice.replaceChildren(...(d.advice ?? []).map((line) => element('li', {}, line)));
     fillTable(this.parts, d.parts);
     fillTable(this.performance, d.performance);
