@@ -2,6 +2,7 @@
 // parts they give, and on the circuit built from the nearest series values.
 #include "analysis/analysis.h"
 
+#include <cmath>
 #include <limits>
 
 namespace analysis {
@@ -14,18 +15,41 @@ StandardPart AsWritten(double value) {
     return {value, itself, itself, itself, 0};
 }
 
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+// An R2 left open: infinite, and its own series value.
+StandardPart OpenPart() {
+    const SeriesValue open{0, 0, infinity};
+    return {infinity, open, open, open, 0};
+}
+
+// The netlist of a circuit without R2: its line becomes a comment.
+void LeaveOutR2(std::string& netlist) {
+    const std::size_t at = netlist.find("\nR2 ");
+    if (at == std::string::npos)
+        return;
+    const std::size_t end = netlist.find('\n', at + 1);
+    netlist.replace(at + 1, end - at - 1, "* R2 aperta (non necessaria)");
+}
+
 }  // namespace
 
 Panel AnalyseParts(const Asked& asked, const Parts& computed, const Options& options) {
     Panel panel{};
     panel.options = options;
     panel.asked = asked;
+    panel.advice = Advice(computed, asked.Q);
+    panel.r2Open = R2Negligible(computed);
     panel.computed = computed;
-    panel.ideal = IdealResponse(computed);
-    const double values[] = {computed.R1, computed.R2, computed.R3, computed.C1, computed.C2};
+    if (panel.r2Open)
+        panel.computed.R2 = infinity;
+    const Parts& c = panel.computed;
+    panel.ideal = IdealResponse(c);
+    const double values[] = {c.R1, c.R2, c.R3, c.C1, c.C2};
     for (std::size_t i = 0; i < panel.standard.size(); ++i) {
         const bool capacitor = i >= 3;
-        panel.standard[i] = !capacitor ? NearestStandard(values[i], options.series)
+        panel.standard[i] = i == 1 && panel.r2Open ? OpenPart()
+                            : !capacitor ? NearestStandard(values[i], options.series)
                             : options.capacitorSeries
                                 ? NearestStandard(values[i], *options.capacitorSeries)
                                 : AsWritten(values[i]);
@@ -46,10 +70,12 @@ Panel AnalyseParts(const Asked& asked, const Parts& computed, const Options& opt
     panel.worstCase = WorstCase(panel.series, options.tolerances);
     panel.monteCarlo = MonteCarlo(panel.series, options.tolerances);
     panel.netlist = Netlist(panel.series, {options.opAmp, options.dialect});
+    if (panel.r2Open)
+        LeaveOutR2(panel.netlist);
     return panel;
 }
 
-std::variant<Panel, design::Message> Analyse(const Request& request) {
+std::variant<Panel, Unavailable, design::Message> Analyse(const Request& request) {
     const auto values =
         design::ResistorValues(request.a, request.b, request.fo, request.c1, request.c2);
     if (const auto* message = std::get_if<design::Message>(&values))
@@ -57,7 +83,10 @@ std::variant<Panel, design::Message> Analyse(const Request& request) {
     const auto& v = std::get<design::DesignValues>(values);
     const Asked asked{v.A, v.B, v.fo, v.Q, v.Av, v.C1, v.C2};
     const auto& r = v.resistors;
-    return AnalyseParts(asked, {r.r1, r.r2, r.r3, v.C1, v.C2}, request.options);
+    const Parts computed{r.r1, r.r2, r.r3, v.C1, v.C2};
+    if (auto note = OutsideNote(v.fo, v.Q, computed, request.options.separator))
+        return Unavailable{std::move(*note)};
+    return AnalyseParts(asked, computed, request.options);
 }
 
 }  // namespace analysis

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "analysis/circuit.h"
+#include "analysis/limits.h"
 #include "analysis/netlist.h"
 #include "analysis/opamp.h"
 #include "analysis/standard_values.h"
@@ -12,10 +13,12 @@
 #include "design/design.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace analysis {
 
@@ -29,6 +32,7 @@ struct Options {
     double amplitude = 1;  // V peak
     OpAmp opAmp = IdealOpAmp;
     SpiceDialect dialect = SpiceDialect::Ngspice;
+    char16_t separator = u',';  // the decimal separator of the texts of the answer
 };
 
 // What the panel asks: the entry texts as the window holds them, and its options.
@@ -75,13 +79,29 @@ struct Panel {
     Spread worstCase;
     MonteCarloSpread monteCarlo;
     std::string netlist;
+    bool r2Open;                       // R2 conducts next to nothing: left out (R2 = ∞)
+    std::vector<std::u16string> advice;  // one line each, see Advice
 };
 
-// The panel for one press of Calcola, or the message that Calcola shows for the same texts:
-// design::ResistorValues, then AnalyseParts on what it read and computed.
-std::variant<Panel, design::Message> Analyse(const Request& request);
+// A design Calcola answers but the panel does not analyse, with the note it shows instead.
+struct Unavailable {
+    std::u16string note;
+};
 
-// The one entry for given parts: the panel of the five parts against the design asked.
+// The panel for one press of Calcola; the note for a design outside the panel's domain (see
+// limits.h); or the message that Calcola shows for the same texts: design::ResistorValues,
+// then AnalyseParts on what it read and computed.
+std::variant<Panel, Unavailable, design::Message> Analyse(const Request& request);
+
+// The one entry for given parts: the panel of the five parts against the design asked, for
+// parts within the domain; an R2 that conducts next to nothing is left open.
 Panel AnalyseParts(const Asked& asked, const Parts& computed, const Options& options);
+
+// The most evaluations of H(jω) (see Evaluations) that one press asks of Analyse, PanelTexts,
+// PlotOf and PlotTable together, at any Q: a numeric response takes at most 325 (122 for the
+// peak, 101 for each −3 dB point, one for the phase), GbwNeeded at most 136 responses, and
+// twice that is 88 400; the netlist's response 325; the plot's three curves 3 × 1208 and one
+// response; its table 66. About 92 800 in all.
+inline constexpr std::uint64_t MaxEvaluations = 100000;
 
 }  // namespace analysis

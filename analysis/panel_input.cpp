@@ -73,6 +73,7 @@ std::variant<Options, std::vector<Refusal>> ReadPanelControls(const PanelControl
     options.amplitude = value(PanelInput::Amplitude);
     options.opAmp = controls.singlePole ? SinglePole(value(PanelInput::Gbw) * 1e6) : IdealOpAmp;
     options.dialect = controls.dialect;
+    options.separator = separator;
     return options;
 }
 

@@ -73,6 +73,10 @@ PanelText PanelTexts(const Panel& p, char16_t s) {
                                p.computed.C2};
     for (std::size_t i = 0; i < PartNames.size(); ++i) {
         const bool resistor = i < 3;
+        if (i == 1 && p.r2Open) {
+            t.parts.rows.push_back({Widen(PartNames[i]), u"aperta", u"aperta", u""});
+            continue;
+        }
         const double value = p.standard[i].nearest.value;
         t.parts.rows.push_back({Widen(PartNames[i]),
                                 resistor ? ResistanceText(computed[i], s)

@@ -155,6 +155,11 @@ void WritePlot(JsonWriter& json, const analysis::Plot& plot) {
 void WritePanel(JsonWriter& json, const analysis::Panel& panel, char16_t separator,
                 double width) {
     const analysis::PanelText texts = analysis::PanelTexts(panel, separator);
+    json.Key(u"advice");
+    json.Open(u'[');
+    for (const auto& line : panel.advice)
+        json.Value(line);
+    json.Close(u']');
     WriteTable(json, u"parts", texts.parts);
     WriteTable(json, u"performance", texts.performance);
     WriteTable(json, u"opAmp", texts.opAmp);
@@ -242,6 +247,9 @@ PB_EXPORT(pb_analyse) void Analyse(std::uint32_t series, std::uint32_t capacitor
         if (const auto* message = std::get_if<design::Message>(&answer)) {
             json.Field(u"kind", u"message");
             json.Field(u"message", message->text);
+        } else if (const auto* unavailable = std::get_if<analysis::Unavailable>(&answer)) {
+            json.Field(u"kind", u"note");
+            json.Field(u"note", unavailable->note);
         } else {
             json.Field(u"kind", u"panel");
             WritePanel(json, std::get<analysis::Panel>(answer), s, width);

@@ -80,6 +80,7 @@
  * @property {Plot} plot
  * @property {TextTable} plotData
  * @property {string} netlist
+ * @property {string[]} advice  one line each for values outside the ranges usually chosen
  */
 /**
  * Calcola's message for the entries.
@@ -93,12 +94,19 @@
  * @property {string} hint
  */
 /**
+ * A design Calcola answers that lies outside the panel's practical limits, with the note
+ * the panel shows instead of its figures.
+ * @typedef {object} NoteDocument
+ * @property {'note'} kind
+ * @property {string} note
+ */
+/**
  * Inputs whose text the panel does not take, each with the hint to show.
  * @typedef {object} RefusedDocument
  * @property {'refused'} kind
  * @property {Refusal[]} refused
  */
-/** @typedef {PanelDocument|MessageDocument|RefusedDocument} AnalysisDocument */
+/** @typedef {PanelDocument|MessageDocument|NoteDocument|RefusedDocument} AnalysisDocument */
 /**
  * A choice of the panel: its label, the names it offers, and the one chosen at first.
  * @typedef {object} Choice

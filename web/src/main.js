@@ -70,6 +70,8 @@ for (const { control, element } of form.buttons()) {
       form.apply(answer.writes);
       announce(answer.announcement);
       if (control.name === 'Command1') {
+        // The earlier design's figures go in the frame that shows the new results.
+        panel?.blank();
         // Busy from the press until the panel has drawn, also while its code comes.
         analysisSection.setAttribute('aria-busy', 'true');
         const made = await analysisPanel();

@@ -71,23 +71,35 @@ export class AnalysisPanel {
 
   show(entries) {
     this.built ??= this.build();
+    this.blank();
     this.entries = [...entries];
     this.view.status.textContent = '';
     this.update();
   }
 
   clear() {
-    const v = this.view;
-    if (!v) return;
+    if (!this.view) return;
     this.entries = null;
     this.section.hidden = true;
+    this.blank();
+    this.view.status.textContent = '';
+  }
+
+  /**
+   * No figure left of the design shown: at the press of Calcola, before the window paints its
+   * new results, and by Azzera.
+   */
+  blank() {
+    const v = this.view;
+    if (!v) return;
     for (const table of v.tables) clearTable(table);
     v.plotBox.replaceChildren();
     v.legend.replaceChildren();
     v.summary.replaceChildren();
+    v.advice.replaceChildren();
+    v.note.textContent = '';
     v.netlist.value = '';
     v.link.removeAttribute('href');
-    v.status.textContent = '';
   }
 
   /** The program ends: the panel goes with the window. */
@@ -149,6 +161,9 @@ export class AnalysisPanel {
     await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted)));
     if (asked !== this.asked || !this.entries) return false;
     this.section.hidden = false;
+    // The figures' places shown before the plot's width is read; a note hides them again.
+    v.note.hidden = true;
+    for (const group of v.figures) group.hidden = false;
     const options = this.options();
     const answer = analyse(module, this.names, this.entries, options);
     const refused = answer.kind === 'refused' ? answer.refused : [];
@@ -157,6 +172,14 @@ export class AnalysisPanel {
       if (wrong) field.input.setAttribute('aria-invalid', 'true');
       else field.input.removeAttribute('aria-invalid');
       field.hint.textContent = wrong ? wrong.hint : '';
+    }
+    if (answer.kind === 'note') {
+      // Outside the practical limits: the note in place of the figures.
+      this.blank();
+      v.note.textContent = answer.note;
+      v.note.hidden = false;
+      for (const group of v.figures) group.hidden = true;
+      return false;
     }
     // A text that is no number, or a message, leaves the figures as they were.
     if (answer.kind !== 'panel') return false;
@@ -175,6 +198,7 @@ export class AnalysisPanel {
     fillTable(v.sensitivities, d.sensitivities);
     fillTable(v.plotData, d.plotData);
     v.summary.replaceChildren(...d.summary.map((line) => element('p', {}, line)));
+    v.advice.replaceChildren(...d.advice.map((line) => element('li', {}, line)));
     drawPlot(v.plotBox, d.plot, v.summary.id);
     v.legend.replaceChildren(...d.plot.curves.map((curve) => {
       const item = element('li');

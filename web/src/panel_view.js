@@ -198,12 +198,20 @@ export function buildPanel(section) {
 
   const status = element('p', { className: 'panel-status', role: 'status' });
 
-  section.append(title, keys, series.field, capacitors.field, ...withNote(parts), ...withNote(performance), response, opAmpGroup, toleranceGroup,
-    netlistGroup, share, status);
+  // Instead of the figures, for a design outside the practical limits; advice beside them.
+  const note = element('p', { className: 'panel-unavailable', id: id('nota') });
+  note.hidden = true;
+  const advice = element('ul', { className: 'panel-advice', id: id('consigli') });
+
+  const figures = [...withNote(parts), ...withNote(performance), response, opAmpGroup, toleranceGroup,
+    netlistGroup, share];
+  section.append(title, keys, series.field, capacitors.field, note, advice, ...figures, status);
 
   return {
     styled, title, series, capacitors, parts, performance, ideal, singlePole, plotBox, legend, summary, plotData,
-    opAmp, tolerances, sensitivities, simulator, netlist, copy, download, link, copyLink, status,
+    opAmp, tolerances, sensitivities, simulator, netlist, copy, download, link, copyLink, status, note, advice,
+    /** What a note for a design outside the practical limits hides. */
+    figures,
     /** The typed inputs by the module's names. */
     inputs: { resistorTolerance, capacitorTolerance, amplitude, gbw },
     /** Every table the panel fills. */

@@ -211,6 +211,59 @@ test('a negative R2 and a message leave the panel as it was; Azzera clears it', 
   assert.deepEqual(problems, []);
 });
 
+test('beyond the practical limits the panel shows its note and no figure of an earlier design', async () => {
+  const { page, problems } = await site.open(italian);
+  const figures = () => page.evaluate(() => ({
+    cells: document.querySelectorAll('#Analisi td').length,
+    plots: document.querySelectorAll('#Analisi svg').length,
+    netlist: document.getElementById('Analisi-netlist').value,
+  }));
+  const nothing = { cells: 0, plots: 0, netlist: '' };
+  const note = page.locator('#Analisi-nota');
+  const tooHigh = { ...worked, Text3: '1E9' };
+  const expected = 'Analisi non disponibile: i valori escono dai limiti pratici (fo 1,00 GHz, Q 10⁷)';
+
+  // On a first Calcola, and after a good one.
+  await calcola(page, tooHigh);
+  assert.equal(await note.textContent(), expected);
+  assert.equal(await note.isVisible(), true);
+  assert.deepEqual(await figures(), nothing);
+  assert.equal(await page.locator('#Analisi-valori').isVisible(), false);
+  await calcola(page);
+  assert.equal(await note.isVisible(), false);
+  assert.deepEqual((await table(page, 'Analisi-valori')).rows[1], ['R1', '15,9 kΩ', '16 kΩ', '+0,53 %']);
+  // Advice beside the figures: R2 below 1 kΩ in the worked example.
+  assert.match(await page.locator('#Analisi-consigli').innerText(), /^R2 sotto 1 kΩ/);
+  await calcola(page, tooHigh);
+  assert.equal(await note.textContent(), expected);
+  assert.deepEqual(await figures(), nothing);
+  assert.equal(await page.locator('#Analisi-grafico, #Analisi svg').count(), 0);
+  assert.doesNotMatch(await panelText(page), /15,9 kΩ|kΩ/);
+
+  // In the very task of the press that writes new results the earlier figures are gone.
+  await calcola(page);
+  await fill(page, { ...worked, Text2: '200' });
+  const atPress = await page.evaluate(() => {
+    document.getElementById('Command1').click();
+    return { label: document.getElementById('Label9').textContent, cells: document.querySelectorAll('#Analisi td').length };
+  });
+  assert.notEqual(atPress.label, '159,15E+02');
+  assert.equal(atPress.cells, 0);
+  await settled(page);
+  assert.equal((await table(page, 'Analisi-prestazioni')).rows[2][1], '200 Hz');
+  assert.equal(await page.locator('#Analisi-consigli li').count(), 0);
+
+  // An input of the panel that is no number, at a new Calcola: its hint and no figures.
+  const tolerance = page.getByLabel('Tolleranza dei resistori (%)');
+  await tolerance.fill('100');
+  await tolerance.press('Tab');
+  await settled(page);
+  await calcola(page);
+  assert.equal(await tolerance.getAttribute('aria-invalid'), 'true');
+  assert.deepEqual(await figures(), nothing);
+  assert.deepEqual(problems, []);
+});
+
 test('the share link carries the five texts and fills the boxes, and nothing runs', async () => {
   const { page, problems } = await site.open(italian);
   await calcola(page);

@@ -145,6 +145,23 @@ test('entries that Calcola answers with a message give that message', () => {
   });
 });
 
+test('beyond the practical limits the note, with the separator asked; advice beside figures', () => {
+  assert.deepEqual(run(['20', '100', '1E9', '1E-8', '1E-8'], {}), {
+    kind: 'note',
+    note: 'Analisi non disponibile: i valori escono dai limiti pratici (fo 1,00 GHz, Q 10⁷)',
+  });
+  assert.deepEqual(run(['20', '100', '1E9', '1E-8', '1E-8'], { separator: '.' }), {
+    kind: 'note',
+    note: 'Analisi non disponibile: i valori escono dai limiti pratici (fo 1.00 GHz, Q 10⁷)',
+  });
+  assert.deepEqual(run(worked, {}).advice,
+    ['R2 sotto 1 kΩ: l’operazionale deve fornire correnti alte e l’ingresso del filtro carica la sorgente.']);
+  const open = run(['46.0205999', '100', '1000', '1E-8', '1E-8'], {});
+  assert.deepEqual(open.parts.rows[1], ['R2', 'aperta', 'aperta', '']);
+  assert.match(open.advice[0], /^R2 non necessaria \(aperta\)/);
+  assert.ok(!open.netlist.includes('\nR2 '));
+});
+
 test('an index the page can never send stops the module', () => {
   const e = passaBanda.exports;
   assert.throws(() => e.pb_analysis_entry(5, 1), WebAssembly.RuntimeError);
