@@ -203,9 +203,10 @@ export function buildPanel(section) {
   note.hidden = true;
   const advice = element('ul', { className: 'panel-advice', id: id('consigli') });
 
-  const figures = [...withNote(parts), ...withNote(performance), response, opAmpGroup, toleranceGroup,
-    netlistGroup, share];
-  section.append(title, keys, series.field, capacitors.field, note, advice, ...figures, status);
+  section.append(title, keys, series.field, capacitors.field, note, advice, ...withNote(parts),
+    ...withNote(performance), response, opAmpGroup, toleranceGroup, netlistGroup, share, status);
+  // The tables' own notes are hidden with their tables emptied.
+  const figures = [parts, performance, response, opAmpGroup, toleranceGroup, netlistGroup, share];
 
   return {
     styled, title, series, capacitors, parts, performance, ideal, singlePole, plotBox, legend, summary, plotData,
