@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "window/json_string.h"
+
 namespace page {
 
 class JsonWriter {
@@ -71,28 +73,7 @@ class JsonWriter {
             out += u',';
         first_ = false;
     }
-    void String(std::u16string_view text) {
-        out += u'"';
-        for (const char16_t c : text) {
-            switch (c) {
-            case u'"': out += u"\\\""; break;
-            case u'\\': out += u"\\\\"; break;
-            case u'\n': out += u"\\n"; break;
-            case u'\r': out += u"\\r"; break;
-            case u'\t': out += u"\\t"; break;
-            default:
-                if (c < 0x20) {
-                    constexpr char16_t hex[] = u"0123456789abcdef";
-                    out += u"\\u00";
-                    out += hex[c >> 4];
-                    out += hex[c & 15];
-                } else {
-                    out += c;
-                }
-            }
-        }
-        out += u'"';
-    }
+    void String(std::u16string_view text) { out += window::JsonString(text); }
 
     bool first_ = true;
 };
