@@ -61,6 +61,15 @@ class JsonWriter {
         Comma();
         out += truth ? u"true" : u"false";
     }
+    // "key": [text, …]
+    template <class Texts>
+    void Strings(std::u16string_view key, const Texts& texts) {
+        Key(key);
+        Open(u'[');
+        for (const auto& text : texts)
+            Value(text);
+        Close(u']');
+    }
     template <class T>
     void Field(std::u16string_view key, const T& value) {
         Key(key);
