@@ -1,5 +1,5 @@
 // Start-up: the module and the window, then the four buttons wired to the module's presses,
-// the tab ring, the fit to narrow screens, the focus in Text1 and the offline worker.
+// the tab ring, the focus in Text1 and the offline worker.
 import { loadPassaBanda } from './module.js';
 import { Form1 } from './form1.js';
 import { MessageDialog } from './message_dialog.js';
@@ -91,17 +91,6 @@ container.addEventListener('keydown', (event) => {
     to.focus();
   }
 });
-
-// Narrower than the window, the whole window is scaled down to the width, never laid out anew.
-const fit = document.getElementById('Fit');
-const { width, height } = passaBanda.formRect;
-function fitToWidth() {
-  const scale = Math.min(1, document.documentElement.clientWidth / (width / 15));
-  container.style.transform = scale < 1 ? `scale(${scale})` : '';
-  fit.style.height = scale < 1 ? `${(height / 15) * scale}px` : '';
-}
-fitToWidth();
-window.addEventListener('resize', fitToWidth);
 
 fillFromFragment(form.entryBoxes());
 form.element('Text1').focus();

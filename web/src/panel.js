@@ -95,7 +95,7 @@ export class AnalysisPanel {
     s.setAttribute('aria-labelledby', id('titolo'));
     const title = element('h2', { id: id('titolo'), tabindex: '-1' }, 'Analisi');
     this.title = title;
-    const keys = element('p', { className: 'panel-note' },
+    const keys = element('p', { className: 'panel-note panel-keys' },
       'F6 passa dalla finestra all\'analisi e ritorno; Tab scorre i comandi di ciascuna.');
 
     const seriesField = element('div', { className: 'panel-field' });
