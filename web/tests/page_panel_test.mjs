@@ -307,20 +307,26 @@ test('F6 takes the keyboard from the window to the panel and back; Tab stays in 
 });
 
 test('at idle after ready the panel\'s three files come together and stay for offline', async () => {
-  const { context, page, problems } = await site.open(italian);
   const files = ['panel.js', 'panel.css', 'passabanda_analysis.wasm'];
+  // Without the worker every file comes from the network, and its timing shows when.
+  const alone = await site.open({ ...italian, serviceWorkers: 'block' });
+  const timings = await alone.page.waitForFunction((files) => {
+    const entries = files.map((f) => performance.getEntriesByName(new URL(f, location.href).href)[0]);
+    return entries.every((e) => e?.responseEnd > 0) && entries.map((e) => [e.startTime, e.responseEnd]);
+  }, files, { polling: 50 }).then((handle) => handle.jsonValue());
+  const readyAt = await alone.page.evaluate(() => performance.getEntriesByName('passabanda-ready')[0].startTime);
+  assert.ok(timings.every((t) => t[0] >= readyAt), `after ready: ${JSON.stringify(timings)}, ready ${readyAt}`);
+  const firstEnd = Math.min(...timings.map((t) => t[1]));
+  assert.ok(timings.every((t) => t[0] <= firstEnd), `together, not one after another: ${JSON.stringify(timings)}`);
+  assert.deepEqual(alone.problems, []);
+
+  const { context, page, problems } = await site.open(italian);
   await page.waitForFunction(async (files) => {
     const cached = await Promise.all(files.map((f) => caches.match(f)));
     return cached.every(Boolean);
   }, files, { polling: 100 });
-  const timings = await page.evaluate((files) => files.map((f) => {
-    const [entry] = performance.getEntriesByName(new URL(f, location.href).href);
-    return entry && [entry.startTime, entry.responseEnd];
-  }), files);
-  const readyAt = await page.evaluate(() => performance.getEntriesByName('passabanda-ready')[0].startTime);
-  assert.ok(timings.every((t) => t && t[0] >= readyAt), `after ready: ${JSON.stringify(timings)}, ready ${readyAt}`);
-  const firstEnd = Math.min(...timings.map((t) => t[1]));
-  assert.ok(timings.every((t) => t[0] <= firstEnd), `together, not one after another: ${JSON.stringify(timings)}`);
+  // The page's own fetches at idle are over too.
+  await page.waitForLoadState('networkidle');
   await context.setOffline(true);
   await page.reload();
   await ready(page);
