@@ -148,7 +148,8 @@ for (const [width, height] of [[360, 740], [412, 915]]) {
         await screenshot(page, 'phone-worked-example');
         // The screen as the phone shows it: a whole-page picture is taken without the touch
         // screen's pointer, and would show the keys' note.
-        for (const [id, name] of [['Analisi', 'phone-panel'], ['Analisi-tolleranze', 'phone-panel-tables']]) {
+        for (const [id, name] of [['Label8(10)', 'phone-worked-example-below'], ['Analisi', 'phone-panel'],
+          ['Analisi-tolleranze', 'phone-panel-tables']]) {
           await page.evaluate((id) => document.getElementById(id).scrollIntoView(), id);
           await screenshot(page, name);
         }
@@ -229,8 +230,8 @@ test('keys are named where there is a keyboard: the panel\'s F6 note', async () 
   }
 });
 
-test('the narrow schematic: as wide as its frame, one canvas pixel a device pixel, black on white', async () => {
-  for (const [width, ratio] of [[360, 3], [412, 2.625]]) {
+test('the narrow schematic: as wide as the column up to its table size, one canvas pixel a device pixel, black on white', async () => {
+  for (const [width, ratio] of [[360, 3], [412, 2.625], [740, 3]]) {
     const { page } = await site.open({ ...phone(width, 800), deviceScaleFactor: ratio });
     const canvas = await page.evaluate(() => {
       const frame = document.getElementById('Image1');
@@ -239,8 +240,13 @@ test('the narrow schematic: as wide as its frame, one canvas pixel a device pixe
       const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
       let grey = 0;
       for (let i = 0; i < data.length; i += 4) if (data[i] !== 0 && data[i] !== 255) ++grey;
-      return { room: frame.clientWidth, css: r.width, cssHeight: r.height, width: c.width, height: c.height, grey };
+      return {
+        column: document.getElementById('Label2').getBoundingClientRect().width,
+        frame: frame.getBoundingClientRect().width,
+        room: frame.clientWidth, css: r.width, cssHeight: r.height, width: c.width, height: c.height, grey,
+      };
     });
+    assert.equal(canvas.frame, Math.min(canvas.column, 423), JSON.stringify(canvas));
     assert.ok(canvas.css <= canvas.room && canvas.css > canvas.room - 1, JSON.stringify(canvas));
     // Layout places in 1/64 of a CSS pixel.
     const near = (a, b) => Math.abs(a - b) <= ratio / 64;
