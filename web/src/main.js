@@ -27,7 +27,7 @@ async function fetchAnalysis() {
   const cached = await fetchable('passabanda_analysis.wasm');
   return loadPassaBanda(cached ?? fetch('passabanda_analysis.wasm'));
 }
-/** @type {Promise<import('./module.js').PassaBanda>|null} the analysis fetched at idle, not yet taken */
+/** @type {Promise<import('./module.js').PassaBanda>|null} fetched at idle, not yet taken */
 let analysisAhead = null;
 function loadAnalysis() {
   const load = analysisAhead ?? fetchAnalysis();

@@ -51,10 +51,12 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = TYPES
 
     def send_head(self):
+        """A file with copies: the copy the client takes, else the file; Vary either way."""
         path = self.translate_path(self.path)
         if os.path.isdir(path) and self.path.split('?')[0].endswith('/'):
             path = os.path.join(path, 'index.html')
-        copies = [(name, path + suffix) for name, suffix in ENCODINGS if os.path.isfile(path + suffix)]
+        copies = [(name, path + suffix) for name, suffix in ENCODINGS
+                  if os.path.isfile(path + suffix)]
         if not os.path.isfile(path) or not copies:
             return super().send_head()
         taken = accepted(self.headers.get('Accept-Encoding', ''))
