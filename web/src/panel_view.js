@@ -123,7 +123,7 @@ export function buildPanel(section) {
   section.classList.add('panel');
   section.setAttribute('aria-labelledby', id('titolo'));
   const title = element('h2', { id: id('titolo'), tabindex: '-1' }, 'Analisi');
-  const keys = element('p', { className: 'panel-note' },
+  const keys = element('p', { className: 'panel-note panel-keys' },
     'F6 passa dalla finestra all\'analisi e ritorno; Tab scorre i comandi di ciascuna.');
 
   const series = choiceField(id('serie'));

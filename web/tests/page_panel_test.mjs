@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { test } from 'node:test';
-import { fill, screenshot, siteInBrowser, texts } from './site.mjs';
+import { fill, ready, screenshot, siteInBrowser, texts } from './site.mjs';
 
 const worked = { Text1: '20', Text2: '100', Text3: '1000', Text4: '1E-8', Text5: '1E-8' };
 const entries = Object.keys(worked);
@@ -383,8 +383,44 @@ test('F6 takes the keyboard from the window to the panel and back; Tab stays in 
   assert.deepEqual(problems, []);
 });
 
-test('offline, the panel comes from the cache once fetched, and says in one line when it never was', async () => {
+test('at idle after ready the panel\'s three files come together and stay for offline', async () => {
+  const files = ['panel.js', 'panel.css', 'passabanda_analysis.wasm'];
+  // Without the worker every file comes from the network, and its timing shows when.
+  const alone = await site.open({ ...italian, serviceWorkers: 'block' });
+  const timings = await alone.page.waitForFunction((files) => {
+    const entries = files.map((f) => performance.getEntriesByName(new URL(f, location.href).href)[0]);
+    return entries.every((e) => e?.responseEnd > 0) && entries.map((e) => [e.startTime, e.responseEnd]);
+  }, files, { polling: 50 }).then((handle) => handle.jsonValue());
+  const readyAt = await alone.page.evaluate(() => performance.getEntriesByName('passabanda-ready')[0].startTime);
+  assert.ok(timings.every((t) => t[0] >= readyAt), `after ready: ${JSON.stringify(timings)}, ready ${readyAt}`);
+  const firstEnd = Math.min(...timings.map((t) => t[1]));
+  assert.ok(timings.every((t) => t[0] <= firstEnd), `together, not one after another: ${JSON.stringify(timings)}`);
+  assert.deepEqual(alone.problems, []);
+
   const { context, page, problems } = await site.open(italian);
+  await page.waitForFunction(async (files) => {
+    const cached = await Promise.all(files.map((f) => caches.match(f)));
+    return cached.every(Boolean);
+  }, files, { polling: 100 });
+  // The page's own fetches at idle are over too.
+  await page.waitForLoadState('networkidle');
+  await context.setOffline(true);
+  await page.reload();
+  await ready(page);
+  await calcola(page);
+  assert.equal((await table(page, 'Analisi-valori')).rows[1][2], '16 kΩ', 'from the offline cache, never asked');
+  await context.setOffline(false);
+  assert.deepEqual(problems, []);
+});
+
+test('offline, the panel comes from the cache once fetched, and says in one line when it never was', async () => {
+  // The panel's files are dropped on the way, as by a network that fails: never fetched.
+  const dropped = /\/(panel\.js|panel\.css|passabanda_analysis\.wasm)$/;
+  const context = await site.browser.newContext(italian);
+  await context.route(dropped, (route) => route.abort());
+  const page = await context.newPage();
+  await page.goto(site.url);
+  await ready(page);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await context.setOffline(true);
   await calcola(page);
@@ -393,7 +429,11 @@ test('offline, the panel comes from the cache once fetched, and says in one line
     'L’analisi non è ancora disponibile offline: apri la pagina una volta con la rete.');
   await page.getByRole('button', { name: 'Azzera' }).click();
   assert.equal(await page.locator('#Analisi').isHidden(), true, 'Azzera clears the line too');
+  const problems = [];
+  page.on('console', (m) => m.type() === 'error' && problems.push(`console: ${m.text()}`));
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
 
+  await context.unroute(dropped);
   await context.setOffline(false);
   await calcola(page);
   assert.equal(await page.getByText('non è ancora disponibile offline').count(), 0);

@@ -2,53 +2,8 @@
 // by the control, in its colours and fonts; the schematic crisp on its canvas.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { boxes } from './form_tables.mjs';
 import { css, pixels, screenshot, siteInBrowser } from './site.mjs';
-
-// Left, top, width, height in CSS pixels: the table's layout units / 15.
-const boxes = [
-  ['Label1', 7.2, 7.2, 490, 22.4],
-  ['Label2', 7.2, 35.2, 254, 14.4],
-  ['Label3', 8, 56, 384, 16.8],
-  ['Label4', 7.2, 80, 224, 14.4],
-  ['Label5', 7.2, 126.4, 81.6, 18.4],
-  ['Label6', 7.2, 104.8, 153.6, 16],
-  ['Text1', 481, 42, 88.8, 19.2],
-  ['Label7(0)', 457, 49, 21, 16],
-  ['Label8(0)', 577, 48, 25, 17],
-  ['Label7(1)', 457, 72, 21, 17],
-  ['Label8(2)', 577, 72, 25, 17],
-  ['Text3', 480, 105, 88.8, 19.2],
-  ['Label7(2)', 450, 105, 25, 17],
-  ['Label8(3)', 575, 100, 25, 17],
-  ['Text4', 480, 135, 88.8, 19.2],
-  ['Label8(4)', 450, 136, 25, 17],
-  ['Label8(5)', 575, 135, 25, 17],
-  ['Text5', 480, 168, 88.8, 19.2],
-  ['Label8(6)', 450, 170, 27, 14],
-  ['Label8(7)', 575, 168, 25, 17],
-  ['Label9', 480, 200, 89, 17],
-  ['Label8(8)', 450, 200, 27, 14],
-  ['Label10', 480, 230, 89, 17],
-  ['Label8(9)', 450, 232, 25, 17],
-  ['Label11', 480, 260, 89, 17],
-  ['Label8(10)', 455, 260, 17, 17],
-  ['Label8(11)', 575, 200, 25, 17],
-  ['Label8(12)', 575, 230, 25, 17],
-  ['Label8(13)', 575, 260, 25, 17],
-  ['Command1', 10, 350, 72.8, 20.8],
-  ['Command2', 185, 350, 76.8, 20.8],
-  ['Command3', 355, 350, 76.8, 20.8],
-  ['Command4', 8, 380, 136.8, 17.6],
-  ['Label14', 260, 380, 17, 17],
-  ['Label13', 152, 380, 17, 17],
-  ['Label12', 175, 380, 81, 18],
-  ['Label16', 295, 380, 17, 17],
-  ['Label17', 315, 380, 81, 18],
-  ['Label18', 400, 380, 17, 17],
-  ['Text2', 481, 72, 88.8, 19.2],
-  ['Label23', 480, 330, 126, 22],
-  ['Image1', 8, 152, 423, 191],
-];
 
 // A point of each control clear of its caption and frame, and the colour shown there.
 const form = [192, 192, 255];
