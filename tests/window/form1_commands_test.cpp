@@ -81,7 +81,7 @@ TEST(Form1Commands, ShowsEveryMessageOfTheTable) {
         for (std::size_t i = 0; i < texts.size(); ++i)
             texts[i] = cases::Utf16(c.entries[i]);
         const window::EntryTexts entries{texts[0], texts[1], texts[2], texts[3], texts[4]};
-        const auto* button =
+        const auto button =
             std::find_if(window::ControlTable.begin(), window::ControlTable.end(),
                          [&](const window::Control& row) { return row.name == c.button; });
         ASSERT_NE(button, window::ControlTable.end());

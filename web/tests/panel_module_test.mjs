@@ -5,6 +5,7 @@ import { readFile } from 'node:fs/promises';
 import { test } from 'node:test';
 import { loadPassaBanda } from '../src/module.js';
 import { analyse } from '../src/analysis.js';
+import { workedPanel, workedPanelLine } from './cases.mjs';
 import { siteFolder } from './site.mjs';
 
 const passaBanda = await loadPassaBanda(await readFile(`${siteFolder}/passabanda_analysis.wasm`));
@@ -18,17 +19,10 @@ test('the worked example: the E24 parts, the performance, the op-amp and the net
   const answer = analyse(passaBanda, worked, defaults);
   assert.equal(answer.kind, 'panel');
   const d = answer.document;
-  assert.deepEqual(d.parts.rows, [
-    ['R1', '15,9 kΩ', '16 kΩ', '+0,53 %'],
-    ['R2', '837,7 Ω', '820 Ω', '−2,11 %'],
-    ['R3', '318,3 kΩ', '330 kΩ', '+3,67 %'],
-    ['C1', '10 nF', '10 nF', '0,00 %'],
-    ['C2', '10 nF', '10 nF', '0,00 %'],
-  ]);
-  assert.deepEqual(d.performance.rows.map((row) => row.slice(0, 3)),
-    [['fo', '1,00 kHz', '992 Hz'], ['B', '100 Hz', '96,5 Hz'], ['Q', '10,0', '10,3'], ['A', '20,0 dB', '20,3 dB']]);
-  assert.deepEqual(d.opAmp.rows.slice(0, 2).map((row) => row[1]), ['1,66 MHz', '362 kHz']);
-  assert.equal(d.idealSummary, 'guadagno massimo 20,0 dB a 1,00 kHz; banda a −3 dB da 951 Hz a 1,05 kHz');
+  assert.deepEqual(d.parts.rows, workedPanel('parts'));
+  assert.deepEqual(d.performance.rows, workedPanel('performance'));
+  assert.deepEqual(d.opAmp.rows, workedPanel('opAmp'));
+  assert.equal(d.idealSummary, workedPanelLine('idealSummary')[0]);
   assert.equal(d.plot.viewBox, '0 0 480 344');
   assert.deepEqual(d.plot.curves.map((c) => c.kind), ['ideal', 'series']);
   assert.deepEqual(d.plot.frequency.ticks.filter((t) => t.label).map((t) => [t.at, t.label]),
