@@ -1,6 +1,6 @@
-// The schematic picture as a user reads it: one unbroken drawing of the circuit and the
-// separate letters of its labels, nothing else; ink on each wire and white in the gaps a
-// reader must see, the junction dots, the zig-zags, the op-amp and ground narrowing to their
+// The schematic picture as a user reads it: one drawing of the circuit and the separate
+// letters of its labels, nothing else; each wire unbroken between its ends, white in the gaps
+// a reader must see, the junction dots, the zig-zags, the op-amp and ground narrowing to their
 // apexes; and the picture drawn at other scales.
 #include "resources/pictures/schematic.h"
 
@@ -105,38 +105,6 @@ TEST(SchematicPicture, IsOneDrawingOfTheCircuitAndTheLettersAlone) {
     }
 }
 
-// Points read off the drawing: on each wire, and where a reader must see white.
-TEST(SchematicPicture, InkOnEachWireAndWhiteInTheGaps) {
-    const struct {
-        int x, y;
-        bool black;
-        const char* what;
-    } points[] = {
-        {40, 70, true, "the lead from Vi"},
-        {120, 70, true, "the input junction to C2"},
-        {200, 70, true, "C2 to the inverting input"},
-        {97, 30, true, "C1 up to the top wire"},
-        {300, 9, true, "the top wire"},
-        {97, 100, true, "the input junction down to R2"},
-        {170, 152, true, "the bottom wire"},
-        {209, 55, true, "R3 down to the inverting input"},
-        {361, 50, true, "the output up to the top wire"},
-        {380, 91, true, "the output wire"},
-        {260, 111, true, "the non-inverting input"},
-        {249, 140, true, "the lead down to ground"},
-        {270, 90, true, "the op-amp's left side"},
-        {97, 45, false, "between the plates of C1"},
-        {153, 70, false, "between the plates of C2"},
-        {315, 91, false, "inside the op-amp"},
-        {150, 110, false, "inside the circuit's loop"},
-        {10, 10, false, "the top left corner"},
-        {400, 170, false, "the bottom right corner"},
-        {150, 30, false, "between C1 and R3"},
-    };
-    for (const auto& p : points)
-        EXPECT_EQ(Black(p.x, p.y), p.black) << p.what << " (" << p.x << "," << p.y << ")";
-}
-
 // Length of the black run through (x, y) along a row or a column.
 int BlackRun(int x, int y, int dx, int dy) {
     if (!Black(x, y)) return 0;
@@ -144,6 +112,59 @@ int BlackRun(int x, int y, int dx, int dy) {
     for (int i = 1; Black(x + i * dx, y + i * dy); ++i) ++length;
     for (int i = 1; Black(x - i * dx, y - i * dy); ++i) ++length;
     return length;
+}
+
+// Each wire read off the drawing, by a point on it: unbroken from one end to the other, along
+// a row or down a column (the ends where it meets a part or turns a corner, through the dots).
+TEST(SchematicPicture, EveryWireRunsUnbrokenBetweenItsEnds) {
+    const struct {
+        int x, y;
+        bool alongRow;
+        int from, to;  // columns along a row, rows down a column
+        const char* what;
+    } wires[] = {
+        {40, 70, true, 36, 47, "the lead from Vi to R1"},
+        {120, 70, true, 67, 151, "R1 through the input junction to C2"},
+        {200, 70, true, 155, 270, "C2 through R3's junction to the inverting input"},
+        {300, 9, true, 97, 361, "the top wire"},
+        {170, 152, true, 97, 250, "the bottom wire"},
+        {380, 91, true, 329, 411, "the output wire from the apex"},
+        {260, 111, true, 249, 270, "the non-inverting input"},
+        {97, 30, false, 9, 43, "the top wire down to C1"},
+        {97, 100, false, 47, 120, "C1 through the input junction to R2"},
+        {209, 55, false, 39, 71, "R3 down to the inverting input"},
+        {361, 50, false, 9, 92, "the top wire down to the output"},
+        {249, 140, false, 111, 172, "the non-inverting input down to ground"},
+        {270, 90, false, 60, 121, "the op-amp's left side"},
+    };
+    for (const auto& w : wires) {
+        int first = w.alongRow ? w.x : w.y, last = first;
+        const auto at = [&](int k) { return w.alongRow ? Black(k, w.y) : Black(w.x, k); };
+        ASSERT_TRUE(at(first)) << w.what;
+        while (at(first - 1)) --first;
+        while (at(last + 1)) ++last;
+        EXPECT_EQ(first, w.from) << w.what;
+        EXPECT_EQ(last, w.to) << w.what;
+    }
+}
+
+// Where a reader must see white: between the plates, inside the op-amp and the loops, the
+// corners.
+TEST(SchematicPicture, WhiteInTheGaps) {
+    const struct {
+        int x, y;
+        const char* what;
+    } points[] = {
+        {97, 45, "between the plates of C1"},
+        {153, 70, "between the plates of C2"},
+        {315, 91, "inside the op-amp"},
+        {150, 110, "inside the circuit's loop"},
+        {150, 30, "between C1 and R3"},
+        {10, 10, "the top left corner"},
+        {400, 170, "the bottom right corner"},
+    };
+    for (const auto& p : points)
+        EXPECT_FALSE(Black(p.x, p.y)) << p.what << " (" << p.x << "," << p.y << ")";
 }
 
 struct Junction {
