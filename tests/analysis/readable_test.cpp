@@ -65,36 +65,51 @@ TEST(FrequencyText, ThreeSignificantDigitsKept) {
     EXPECT_EQ(FrequencyText(1000, u'.'), u"1.00 kHz");
 }
 
+struct TextCase {
+    const char* what;
+    std::u16string shown;
+    const char16_t* expected;
+};
+
 TEST(SignedTexts, SignWrittenUnlessTheDigitsAreZero) {
-    EXPECT_EQ(DeviationText(0.5309, u','), u"+0,53 %");
-    EXPECT_EQ(DeviationText(-2.10797, u','), u"\u22122,11 %");
-    EXPECT_EQ(DeviationText(3.67256, u'.'), u"+3.67 %");
-    EXPECT_EQ(DeviationText(0, u','), u"0,00 %");
-    EXPECT_EQ(DeviationText(-0.004, u','), u"0,00 %");
-    EXPECT_EQ(DeviationText(nan, u','), u"n.d.");
-    EXPECT_EQ(SensitivityText(-0.5, u','), u"\u22120,500");
-    EXPECT_EQ(SensitivityText(1, u','), u"+1,000");
-    EXPECT_EQ(SensitivityText(-0.0001, u','), u"0,000");
-    EXPECT_EQ(DecibelText(20, u','), u"20,0 dB");
-    EXPECT_EQ(DecibelText(-3.0103, u','), u"\u22123,0 dB");
-    EXPECT_EQ(DecibelText(-0.04, u','), u"0,0 dB");
-    EXPECT_EQ(DegreeText(-180, 1, u','), u"\u2212180,0\u00b0");
-    EXPECT_EQ(DegreeText(-90, 0, u','), u"\u221290\u00b0");
+    const TextCase cases[] = {
+        {"deviation 0.5309", DeviationText(0.5309, u','), u"+0,53 %"},
+        {"deviation -2.10797", DeviationText(-2.10797, u','), u"\u22122,11 %"},
+        {"deviation 3.67256, point", DeviationText(3.67256, u'.'), u"+3.67 %"},
+        {"deviation 0", DeviationText(0, u','), u"0,00 %"},
+        {"deviation -0.004", DeviationText(-0.004, u','), u"0,00 %"},
+        {"deviation NaN", DeviationText(nan, u','), u"n.d."},
+        {"sensitivity -0.5", SensitivityText(-0.5, u','), u"\u22120,500"},
+        {"sensitivity 1", SensitivityText(1, u','), u"+1,000"},
+        {"sensitivity -0.0001", SensitivityText(-0.0001, u','), u"0,000"},
+        {"decibel 20", DecibelText(20, u','), u"20,0 dB"},
+        {"decibel -3.0103", DecibelText(-3.0103, u','), u"\u22123,0 dB"},
+        {"decibel -0.04", DecibelText(-0.04, u','), u"0,0 dB"},
+        {"degrees -180, one decimal", DegreeText(-180, 1, u','), u"\u2212180,0\u00b0"},
+        {"degrees -90, none", DegreeText(-90, 0, u','), u"\u221290\u00b0"},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(c.shown, c.expected) << c.what;
 }
 
 TEST(PlainNumbers, DigitsAsAsked) {
-    EXPECT_EQ(SignificantText(10, 3, u','), u"10,0");
-    EXPECT_EQ(SignificantText(10.28426, 3, u','), u"10,3");
-    EXPECT_EQ(SignificantText(212.53, 3, u','), u"213");
-    EXPECT_EQ(SignificantText(20001, 3, u','), u"20001");
-    EXPECT_EQ(SignificantText(0.999, 2, u','), u"1,0");
-    EXPECT_EQ(SignificantText(-40, 1, u','), u"\u221240");
-    EXPECT_EQ(SignificantText(0, 1, u','), u"0");
-    EXPECT_EQ(PlainText(1, u','), u"1");
-    EXPECT_EQ(PlainText(0.5, u','), u"0,5");
-    EXPECT_EQ(PlainText(12.5, u'.'), u"12.5");
-    EXPECT_EQ(SlewRateText(2 * 3.141592653589793 * 991.99444, u','), u"0,00623 V/\u00b5s");
-    EXPECT_EQ(SlewRateText(2 * 3.141592653589793 * 1e5 * 10, u','), u"6,28 V/\u00b5s");
+    const TextCase cases[] = {
+        {"10 to 3 digits", SignificantText(10, 3, u','), u"10,0"},
+        {"10.28426 to 3", SignificantText(10.28426, 3, u','), u"10,3"},
+        {"212.53 to 3", SignificantText(212.53, 3, u','), u"213"},
+        {"20001 to 3", SignificantText(20001, 3, u','), u"20001"},
+        {"0.999 to 2", SignificantText(0.999, 2, u','), u"1,0"},
+        {"-40 to 1", SignificantText(-40, 1, u','), u"\u221240"},
+        {"0 to 1", SignificantText(0, 1, u','), u"0"},
+        {"plain 1", PlainText(1, u','), u"1"},
+        {"plain 0.5", PlainText(0.5, u','), u"0,5"},
+        {"plain 12.5, point", PlainText(12.5, u'.'), u"12.5"},
+        // 1 V of peak at 991.99444 Hz and 10 V at 100 kHz, in V/s.
+        {"slew rate 6232.88", SlewRateText(6232.8849, u','), u"0,00623 V/\u00b5s"},
+        {"slew rate 6.28e6", SlewRateText(6.2831853e6, u','), u"6,28 V/\u00b5s"},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(c.shown, c.expected) << c.what;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ import { readFile } from 'node:fs/promises';
 import { test } from 'node:test';
 import { loadPassaBanda } from '../src/module.js';
 import { analyse } from '../src/analysis.js';
-import { workedPanel, workedPanelLine } from './cases.mjs';
+import { messageOf, workedPanel, workedPanelLine } from './cases.mjs';
 import { siteFolder } from './site.mjs';
 
 const passaBanda = await loadPassaBanda(await readFile(`${siteFolder}/passabanda_analysis.wasm`));
@@ -61,7 +61,7 @@ test('inputs that are no number it can take are named, each with its hint', () =
 test('entries that Calcola answers with a message give that message', () => {
   assert.deepEqual(analyse(passaBanda, ['60', '100', '1000', '1E-8', '1E-8'], defaults), {
     kind: 'message',
-    text: 'Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe',
+    text: messageOf('R2 negative'),
   });
 });
 
