@@ -114,8 +114,9 @@ int BlackRun(int x, int y, int dx, int dy) {
     return length;
 }
 
-// Each wire read off the drawing, by a point on it: unbroken from one end to the other, along
-// a row or down a column (the ends where it meets a part or turns a corner, through the dots).
+// Each wire and plate read off the drawing, by a point on it: unbroken from one end to the
+// other, along a row or down a column (a wire's ends where it meets a part or turns a corner,
+// through the dots).
 TEST(SchematicPicture, EveryWireRunsUnbrokenBetweenItsEnds) {
     const struct {
         int x, y;
@@ -136,6 +137,10 @@ TEST(SchematicPicture, EveryWireRunsUnbrokenBetweenItsEnds) {
         {361, 50, false, 9, 92, "the top wire down to the output"},
         {249, 140, false, 111, 172, "the non-inverting input down to ground"},
         {270, 90, false, 60, 121, "the op-amp's left side"},
+        {97, 43, true, 92, 101, "C1's upper plate"},
+        {97, 47, true, 92, 101, "C1's lower plate"},
+        {151, 70, false, 65, 75, "C2's left plate"},
+        {155, 70, false, 65, 75, "C2's right plate"},
     };
     for (const auto& w : wires) {
         int first = w.alongRow ? w.x : w.y, last = first;
