@@ -3,68 +3,90 @@
 #include "analysis/analysis.h"
 
 #include <cmath>
+#include <limits>
 
 namespace analysis {
 namespace {
 
 double Percent(double value, double asked) { return (value / asked - 1) * 100; }
 
+StandardPart AsWritten(double value) {
+    const SeriesValue itself{0, 0, value};
+    return {value, itself, itself, itself, 0};
+}
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+// An R2 left open: infinite, and its own series value.
+StandardPart OpenPart() {
+    const SeriesValue open{0, 0, infinity};
+    return {infinity, open, open, open, 0};
+}
+
+// The netlist of a circuit without R2: its line becomes a comment.
+void LeaveOutR2(std::string& netlist) {
+    const std::size_t at = netlist.find("\nR2 ");
+    if (at == std::string::npos)
+        return;
+    const std::size_t end = netlist.find('\n', at + 1);
+    netlist.replace(at + 1, end - at - 1, "* R2 aperta (non necessaria)");
+}
+
 }  // namespace
 
-Panel AnalyseParts(const Asked& asked, const Parts& computed, const Request& request) {
+Panel AnalyseParts(const Asked& asked, const Parts& computed, const Options& options) {
     Panel panel{};
+    panel.options = options;
     panel.asked = asked;
+    panel.advice = Advice(computed, asked.Q);
+    panel.r2Open = R2Negligible(computed);
     panel.computed = computed;
-    panel.ideal = IdealResponse(computed);
-    const double values[] = {computed.R1, computed.R2, computed.R3, computed.C1, computed.C2};
-    for (std::size_t i = 0; i < panel.standard.size(); ++i)
-        panel.standard[i] = NearestStandard(values[i], request.series);
+    if (panel.r2Open)
+        panel.computed.R2 = infinity;
+    const Parts& c = panel.computed;
+    panel.ideal = IdealResponse(c);
+    const double values[] = {c.R1, c.R2, c.R3, c.C1, c.C2};
+    for (std::size_t i = 0; i < panel.standard.size(); ++i) {
+        const bool capacitor = i >= 3;
+        panel.standard[i] = i == 1 && panel.r2Open ? OpenPart()
+                            : !capacitor ? NearestStandard(values[i], options.series)
+                            : options.capacitorSeries
+                                ? NearestStandard(values[i], *options.capacitorSeries)
+                                : AsWritten(values[i]);
+    }
     const auto& s = panel.standard;
     panel.series = {s[0].nearest.value, s[1].nearest.value, s[2].nearest.value,
                     s[3].nearest.value, s[4].nearest.value};
     const Response& r = panel.withSeries = IdealResponse(panel.series);
     panel.seriesDeviation = {Percent(r.fo, asked.fo), Percent(r.B, asked.B),
-                             Percent(r.Q, asked.Q), Percent(r.gain, asked.gain)};
+                             Percent(r.Q, asked.Q), r.gainDb - asked.A};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    panel.withOpAmp = options.opAmp.Ideal()
+                          ? Response{nan, nan, nan, nan, nan, nan, nan, nan, nan}
+                          : ResponseOf(panel.series, options.opAmp);
     panel.opAmp = {GbwNeeded(panel.series, 0.01), GbwNeeded(panel.series, 0.05),
-                   NoiseGainAtFo(panel.series), SlewRate(r.fo, request.amplitude)};
+                   NoiseGainAtFo(panel.series), SlewRate(r.fo, options.amplitude)};
     panel.sensitivities = SensitivitiesOf(panel.series);
-    panel.worstCase = WorstCase(panel.series, request.tolerances);
-    panel.monteCarlo = MonteCarlo(panel.series, request.tolerances);
-    panel.netlist = Netlist(panel.series, {request.netlistOpAmp, request.dialect});
+    panel.worstCase = WorstCase(panel.series, options.tolerances);
+    panel.monteCarlo = MonteCarlo(panel.series, options.tolerances);
+    panel.netlist = Netlist(panel.series, {options.opAmp, options.dialect});
+    if (panel.r2Open)
+        LeaveOutR2(panel.netlist);
     return panel;
 }
 
-std::variant<Panel, design::Message> Analyse(const Request& request) {
+std::variant<Panel, Unavailable, design::Message> Analyse(const Request& request) {
     const auto values =
         design::ResistorValues(request.a, request.b, request.fo, request.c1, request.c2);
     if (const auto* message = std::get_if<design::Message>(&values))
         return *message;
-    const auto& r = std::get<design::Resistors>(values);
-    const double A = design::ReadNumber(request.a), B = design::ReadNumber(request.b),
-                 fo = design::ReadNumber(request.fo);
-    const Asked asked{A,
-                      B,
-                      fo,
-                      fo / B,
-                      std::pow(10.0, A / 20),
-                      design::ReadNumber(request.c1),
-                      design::ReadNumber(request.c2)};
-    return AnalyseParts(asked, {r.r1, r.r2, r.r3, asked.C1, asked.C2}, request);
-}
-
-std::vector<CurvePoint> Curve(const Parts& parts, double fStart, double fStop, int count,
-                              const OpAmp& opAmp) {
-    std::vector<CurvePoint> points;
-    if (count < 2 || !(fStart > 0) || !(fStop > fStart))
-        return points;
-    points.reserve(static_cast<std::size_t>(count));
-    const double span = std::log(fStop / fStart);
-    for (int i = 0; i < count; ++i) {
-        const double f = i + 1 == count ? fStop : fStart * std::exp(span * i / (count - 1));
-        points.push_back(
-            {f, 20 * std::log10(Magnitude(parts, f, opAmp)), PhaseDegrees(parts, f, opAmp)});
-    }
-    return points;
+    const auto& v = std::get<design::DesignValues>(values);
+    const Asked asked{v.A, v.B, v.fo, v.Q, v.Av, v.C1, v.C2};
+    const auto& r = v.resistors;
+    const Parts computed{r.r1, r.r2, r.r3, v.C1, v.C2};
+    if (auto note = OutsideNote(v.fo, v.Q, computed, request.options.separator))
+        return Unavailable{std::move(*note)};
+    return AnalyseParts(asked, computed, request.options);
 }
 
 }  // namespace analysis

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "analysis/circuit.h"
+#include "analysis/limits.h"
 #include "analysis/netlist.h"
 #include "analysis/opamp.h"
 #include "analysis/standard_values.h"
@@ -12,6 +13,8 @@
 #include "design/design.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,15 +22,23 @@
 
 namespace analysis {
 
-// What the panel asks: the entry texts as the window holds them, the series for the parts,
-// the tolerances, the output amplitude for the slew rate, and the op-amp of the netlist.
-struct Request {
-    std::u16string_view a, b, fo, c1, c2;
+// How the panel analyses a design: the series for the resistors and for the capacitors (none:
+// C1 and C2 as written), the tolerances, the output amplitude for the slew rate, the op-amp
+// of the plot's third curve and of the netlist, and the netlist's dialect.
+struct Options {
     Series series = Series::E24;
+    std::optional<Series> capacitorSeries;
     Tolerances tolerances{};
     double amplitude = 1;  // V peak
-    OpAmp netlistOpAmp = IdealOpAmp;
+    OpAmp opAmp = IdealOpAmp;
     SpiceDialect dialect = SpiceDialect::Ngspice;
+    char16_t separator = u',';  // the decimal separator of the texts of the answer
+};
+
+// What the panel asks: the entry texts as the window holds them, and its options.
+struct Request {
+    std::u16string_view a, b, fo, c1, c2;
+    Options options{};
 };
 
 // The design as the entries ask it: A [dB], B [Hz], fo [Hz], Q = fo/B, C1, C2 [F], and the
@@ -36,9 +47,9 @@ struct Asked {
     double A, B, fo, Q, gain, C1, C2;
 };
 
-// Relative moves from what was asked, in %: fo, B, Q and the linear gain.
+// Moves from what was asked: fo, B and Q in %, the centre gain in dB.
 struct Deviations {
-    double fo, B, Q, gain;
+    double fo, B, Q, gainDb;
 };
 
 struct OpAmpNeeds {
@@ -52,32 +63,45 @@ struct OpAmpNeeds {
 inline constexpr std::array<std::string_view, 5> PartNames = {"R1", "R2", "R3", "C1", "C2"};
 
 struct Panel {
+    Options options;                       // those it was analysed with
     Asked asked;
     Parts computed;                        // as Calcola computes them
     Response ideal;                        // the computed parts, ideal op-amp
-    std::array<StandardPart, 5> standard;  // each part in the requested series
+    // Each part in its series; a capacitor as written has itself as nearest value (mantissa 0).
+    std::array<StandardPart, 5> standard;
     Parts series;                          // the nearest series values
     Response withSeries;                   // the series parts, ideal op-amp
     Deviations seriesDeviation;            // withSeries against asked
+    Response withOpAmp;                    // the series parts, options.opAmp; NaN when ideal
     // The op-amp, the tolerances and the netlist are those of the circuit of series parts.
     OpAmpNeeds opAmp;
     Sensitivities sensitivities;
     Spread worstCase;
     MonteCarloSpread monteCarlo;
     std::string netlist;
+    bool r2Open;                       // R2 conducts next to nothing: left out (R2 = ∞)
+    std::vector<std::u16string> advice;  // one line each, see Advice
 };
 
-// The panel for one press of Calcola, or the message that Calcola shows for the same texts.
-std::variant<Panel, design::Message> Analyse(const Request& request);
-
-// The same from the five values, for a design already checked: asked from A, B, fo, C1, C2.
-Panel AnalyseParts(const Asked& asked, const Parts& computed, const Request& request);
-
-// Points for a plot: count frequencies from fStart to fStop, evenly on a log scale.
-struct CurvePoint {
-    double f, gainDb, phaseDegrees;
+// A design Calcola answers but the panel does not analyse, with the note it shows instead.
+struct Unavailable {
+    std::u16string note;
 };
-std::vector<CurvePoint> Curve(const Parts& parts, double fStart, double fStop, int count,
-                              const OpAmp& opAmp = IdealOpAmp);
+
+// The panel for one press of Calcola; the note for a design outside the panel's domain (see
+// limits.h); or the message that Calcola shows for the same texts: design::ResistorValues,
+// then AnalyseParts on what it read and computed.
+std::variant<Panel, Unavailable, design::Message> Analyse(const Request& request);
+
+// The one entry for given parts: the panel of the five parts against the design asked, for
+// parts within the domain; an R2 that conducts next to nothing is left open.
+Panel AnalyseParts(const Asked& asked, const Parts& computed, const Options& options);
+
+// The most evaluations of H(jω) (see Evaluations) that one press asks of Analyse, PanelTexts,
+// PlotOf and PlotTable together, at any Q: a numeric response takes at most 325 (122 for the
+// peak, 101 for each −3 dB point, one for the phase), GbwNeeded at most 136 responses, and
+// twice that is 88 400; the netlist's response 325; the plot's three curves 3 × 1208 and one
+// response; its table 66. About 92 800 in all.
+inline constexpr std::uint64_t MaxEvaluations = 100000;
 
 }  // namespace analysis

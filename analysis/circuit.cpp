@@ -13,6 +13,7 @@
 // H = H_ideal / (1 + (1/β)/A(s)); for the single-pole model k = 1/A0 + s/(2π·GBW).
 #include "analysis/circuit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -20,28 +21,36 @@
 namespace analysis {
 namespace {
 
-constexpr double twoPi = 2 * std::numbers::pi;
+constexpr double twoPi = 2 * Pi;
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+thread_local std::uint64_t evaluations = 0;
 
 struct Terms {
     std::complex<double> numerator, d0, f;
 };
 
+// The terms times R3², in quantities without units: gi = R3/Ri and ci = ω·(Ci·R3). H and the
+// noise gain are ratios of them, so the scale of the parts (1E-300 F, 1E300 Ω) never reaches
+// the products, which stay near 1, Q and Q².
 Terms TermsAt(const Parts& p, double f) {
+    ++evaluations;
     const double w = twoPi * f;
-    const std::complex<double> s(0, w);
-    const double G1 = 1 / p.R1, G2 = 1 / p.R2, G3 = 1 / p.R3;
-    const std::complex<double> Y(G1 + G2, w * (p.C1 + p.C2));
-    const double s2 = -w * w;  // s² on the imaginary axis
-    return {-s * (p.C2 * G1), G3 * Y + s2 * p.C1 * p.C2, (G3 + s * p.C2) * Y - s2 * p.C2 * p.C2};
+    const double g1 = p.R3 / p.R1, g2 = p.R3 / p.R2;
+    const double c1 = w * (p.C1 * p.R3), c2 = w * (p.C2 * p.R3);
+    const std::complex<double> y(g1 + g2, c1 + c2);
+    return {std::complex<double>(0, -c2 * g1), y - c1 * c2,
+            std::complex<double>(1, c2) * y + c2 * c2};
 }
 
 // The phase with the inversion counted as −180°, in (−360°, 0°].
-double Phase(std::complex<double> h) { return std::arg(-h) * (180 / std::numbers::pi) - 180; }
+double Phase(std::complex<double> h) { return std::arg(-h) * (180 / Pi) - 180; }
 
 constexpr double invSqrt2 = 1 / std::numbers::sqrt2;
 
 }  // namespace
+
+std::uint64_t Evaluations() { return evaluations; }
 
 std::complex<double> Transfer(const Parts& parts, double f, const OpAmp& opAmp) {
     const Terms t = TermsAt(parts, f);
@@ -83,32 +92,20 @@ Response NumericResponse(const Parts& parts, const OpAmp& opAmp) {
     if (!std::isfinite(ideal.fo) || !(ideal.fo > 0) || !std::isfinite(ideal.Q) ||
         !(ideal.Q > 0))
         return {nan, nan, nan, nan, nan, nan, nan, nan, nan};
-    // x = ln f; m(x) = |H|.
-    const auto m = [&](double x) { return Magnitude(parts, std::exp(x), opAmp); };
-    const double x0 = std::log(ideal.fo);
+    // t = ln(f/fo) of the ideal fo, fine-grained where the band is; m(t) = |H|.
+    const auto m = [&](double t) { return Magnitude(parts, ideal.fo * std::exp(t), opAmp); };
+    const double reach = 12 * std::numbers::ln10;
 
-    // Scan three decades either side of the ideal fo, a few samples within the ideal band:
-    // the largest sample and its neighbours bracket the peak of a single-peaked response.
-    const double step = std::min(0.01, 0.1 / ideal.Q);
-    const int half = static_cast<int>(std::ceil(3 * std::numbers::ln10 / step));
-    int best = -half;
-    double bestValue = -1;
-    for (int i = -half; i <= half; ++i) {
-        const double v = m(x0 + i * step);
-        if (v > bestValue) {
-            bestValue = v;
-            best = i;
-        }
-    }
-    if (!std::isfinite(bestValue) || bestValue <= 0)
-        return {nan, nan, nan, nan, nan, nan, nan, nan, nan};
-
-    // Golden-section search for the peak within the bracket.
+    // |H|² = w·k/P(w) with w = ω² and P = |denominator|², a cubic in w (a quadratic for the
+    // ideal op-amp) with P(0) > 0 and a leading coefficient > 0. d(P/w)/dw has the sign of
+    // 2p3·w³ + p2·w² − p0, one change of sign whatever p2: |H| has one peak, rises to it and
+    // falls after it. So a golden-section search over the whole reach finds the peak, however
+    // narrow, and each flank is monotonic for a bisection: the work does not grow with Q.
     constexpr double invPhi = 0.6180339887498949;  // (√5 − 1)/2
-    double a = x0 + (best - 1) * step, b = x0 + (best + 1) * step;
+    double a = -reach, b = reach;
     double c = b - invPhi * (b - a), d = a + invPhi * (b - a);
     double mc = m(c), md = m(d);
-    for (int i = 0; i < 200 && b - a > 1e-15 * std::max(1.0, std::abs(a)); ++i) {
+    for (int i = 0; i < 120 && b - a > 1e-17 * std::max(std::abs(a), std::abs(b)); ++i) {
         if (mc > md) {
             b = d;
             d = c;
@@ -123,43 +120,32 @@ Response NumericResponse(const Parts& parts, const OpAmp& opAmp) {
             md = m(d);
         }
     }
-    double xPeak = (a + b) / 2;
-    double peak = m(xPeak);
-    for (const double x : {a, b, c, d, x0 + best * step}) {
-        const double v = m(x);
-        if (v > peak) {
-            peak = v;
-            xPeak = x;
-        }
-    }
+    double tPeak = mc > md ? c : d;
+    double peak = std::max(mc, md);
+    if (!std::isfinite(peak) || !(peak > 0))
+        return {nan, nan, nan, nan, nan, nan, nan, nan, nan};
     const double level = peak * invSqrt2;
 
-    // Walk out from the peak until |H| drops below the level, then bisect; beyond the scanned
-    // decades the steps double, up to twelve decades from fo.
-    const auto crossing = [&](double direction) {
-        double inside = xPeak, span = step;
-        double outside = xPeak + direction * span;
-        while (m(outside) >= level) {
-            inside = outside;
-            if (std::abs(outside - x0) > 3 * std::numbers::ln10)
-                span *= 2;
-            outside += direction * span;
-            if (std::abs(outside - x0) > 12 * std::numbers::ln10)
-                return nan;
-        }
-        for (int i = 0; i < 200; ++i) {
+    // Between the peak and the end of the reach on each side, by bisection; NaN where |H|
+    // stays above the level out to twelve decades from fo.
+    const auto crossing = [&](double end) {
+        if (!(m(end) < level))
+            return nan;
+        double inside = tPeak, outside = end;
+        for (int i = 0; i < 100; ++i) {
             const double mid = (inside + outside) / 2;
             if (mid == inside || mid == outside)
                 break;
             (m(mid) >= level ? inside : outside) = mid;
         }
-        return std::exp((inside + outside) / 2);
+        return (inside + outside) / 2;
     };
-    const double fLow = crossing(-1), fHigh = crossing(+1);
-    const double fo = std::sqrt(fLow * fHigh);
-    const double B = fHigh - fLow;
+    const double tLow = crossing(-reach), tHigh = crossing(reach);
+    // fHigh − fLow from expm1, without the cancellation of two frequencies near fo.
+    const double B = ideal.fo * (std::expm1(tHigh) - std::expm1(tLow));
+    const double fo = ideal.fo * std::exp((tLow + tHigh) / 2);
     return {fo, B, fo / B, peak, 20 * std::log10(peak), PhaseDegrees(parts, fo, opAmp),
-            fLow, fHigh, std::exp(xPeak)};
+            ideal.fo * std::exp(tLow), ideal.fo * std::exp(tHigh), ideal.fo * std::exp(tPeak)};
 }
 
 Response ResponseOf(const Parts& parts, const OpAmp& opAmp) {

@@ -4,8 +4,16 @@
 #pragma once
 
 #include <complex>
+#include <cstdint>
+#include <numbers>
 
 namespace analysis {
+
+// π as the double nearest it. Calcola computes its resistors with a π of ten digits (design's
+// CalcolaPi, 4.1e-10 above) and keeps the digits of its results; the analysis describes the
+// circuit of the parts as they are, whatever π computed them, so the fo and B it finds lie
+// that much (1.3e-10 relative) above those asked.
+inline constexpr double Pi = std::numbers::pi;
 
 // The five parts: R1 from the input to the node, R2 from the node to ground, C1 from the node
 // to the output, C2 from the node to the inverting input, R3 from the inverting input to the
@@ -23,6 +31,10 @@ struct OpAmp {
 
 inline constexpr OpAmp IdealOpAmp{};
 inline OpAmp SinglePole(double gbw) { return OpAmp{gbw, 1e5}; }
+
+// How many times this thread has evaluated H(jω) or the noise gain: what a search or a sweep
+// costs, read before and after it.
+std::uint64_t Evaluations();
 
 // H(j·2π·f) of the circuit around the given op-amp.
 std::complex<double> Transfer(const Parts& parts, double f, const OpAmp& opAmp = IdealOpAmp);
@@ -52,9 +64,10 @@ Figures IdealFigures(const Parts& parts);
 // The ideal op-amp's response in closed form, from IdealFigures.
 Response IdealResponse(const Parts& parts);
 
-// The response found from |H(jω)| itself: the peak by a scan on a log scale and a golden-section
-// search, the −3 dB points by bisection. With the ideal op-amp it gives IdealResponse. NaN
-// figures where the response has no peak or no −3 dB point within 12 decades of fo.
+// The response found from |H(jω)| itself: the peak by a golden-section search on a log scale,
+// the −3 dB points by bisection, a few hundred evaluations of H at any Q. With the ideal
+// op-amp it gives IdealResponse. NaN figures where the response has no peak or no −3 dB point
+// within 12 decades of fo.
 Response NumericResponse(const Parts& parts, const OpAmp& opAmp);
 
 // The closed form for the ideal op-amp, the numeric search for the single-pole model.

@@ -1,6 +1,8 @@
 // The netlist, line by line: a comment on what it holds, the source, the parts in the order of
-// the schematic, the op-amp, the sweep and the measurements.
+// the schematic, the op-amp, the sweep on the circuit's own band and the measurements.
 #include "analysis/netlist.h"
+
+#include "analysis/opamp.h"
 
 #include <algorithm>
 #include <charconv>
@@ -19,18 +21,64 @@ std::string Shortest(Number value) {
     return {buffer, result.ptr};
 }
 
+// A number to the given significant digits.
+std::string Digits(double value, int digits) {
+    char buffer[40];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::general, digits);
+    return {buffer, result.ptr};
+}
+
+std::string Figure(double value) { return Digits(value, 6); }
+
+// The .ac line and its comment. The .meas lines interpolate linearly between points and MAX
+// takes the largest point: a step of B/200 on a linear scale puts the −3 dB points and the
+// peak within 1e-4, with the peak itself a point of the sweep.
+std::string Sweep(const Response& r) {
+    const double centre = r.fPeak;
+    const double step = r.B / 200;
+    if (r.Q >= 5 && centre > 0 && step > 0 && std::isfinite(centre + 1000 * step)) {
+        const double below = std::min(1000.0, std::floor(0.99 * centre / step));
+        const double fStart = centre - below * step, fStop = centre + 1000 * step;
+        // Enough digits for the bounds to hold the peak on the grid to 1/100 of a step.
+        const double wanted =
+            std::floor(std::log10(fStop)) - std::floor(std::log10(step / 100)) + 1;
+        const int digits = wanted >= 6 ? (wanted <= 17 ? static_cast<int>(wanted) : 17) : 6;
+        const int points = static_cast<int>(below) + 1001;
+        return "* analisi AC: " + Shortest(points) +
+               " punti lineari, fino a 5 B per lato del picco a " + Figure(centre) +
+               " Hz\n.ac lin " + Shortest(points) + " " + Digits(fStart, digits) + " " +
+               Digits(fStop, digits) + "\n";
+    }
+    return "* analisi AC: 500 punti per decade, due decadi per lato del picco a " + Figure(centre) +
+           " Hz\n.ac dec 500 " + Figure(centre / 100) + " " + Figure(centre * 100) + "\n";
+}
+
+// The response the netlist's circuit gives; the ideal one where the op-amp leaves no band.
+Response CircuitResponse(const Parts& p, const OpAmp& opAmp) {
+    const Response r = ResponseOf(p, opAmp);
+    const bool band = std::isfinite(r.fPeak) && r.fPeak > 0 && std::isfinite(r.B) && r.B > 0 &&
+                      std::isfinite(r.gain) && std::isfinite(r.Q);
+    return band ? r : IdealResponse(p);
+}
+
 }  // namespace
 
 std::string SpiceNumber(double value) { return Shortest(value); }
 
 std::string Netlist(const Parts& p, const NetlistOptions& options) {
-    const Response r = ResponseOf(p, options.opAmp);
+    const Response r = CircuitResponse(p, options.opAmp);
     const auto n = [](double value) { return SpiceNumber(value); };
     const bool ngspice = options.dialect == SpiceDialect::Ngspice;
 
-    std::string text = "* Passa Banda: multiple-feedback band-pass, fo = " + n(r.fo) +
-                       " Hz, B = " + n(r.B) + " Hz, A = " + n(r.gainDb) + " dB\n";
-    text += "* in: source; mid: R1, R2, C1, C2; inv: inverting input; out: output\n";
+    std::string text = "* Passa Banda: passa banda a reazione multipla, fo = " + Figure(r.fo) +
+                       " Hz, B = " + Figure(r.B) + " Hz, Q = " + Figure(r.Q) + ", A = " +
+                       Figure(r.gainDb) + " dB\n";
+    text += "* nodi: in sorgente; mid R1, R2, C1, C2; inv ingresso invertente; out uscita\n";
+    if (!ngspice) {
+        text += "* dialetto LTspice non verificato: righe .ac, .save e .meas mai provate in "
+                "LTspice\n";
+    }
     text += "Vin in 0 AC 1\n";
     text += "R1 in mid " + n(p.R1) + "\n";
     text += "R2 mid 0 " + n(p.R2) + "\n";
@@ -38,35 +86,36 @@ std::string Netlist(const Parts& p, const NetlistOptions& options) {
     text += "C2 mid inv " + n(p.C2) + "\n";
     text += "R3 inv out " + n(p.R3) + "\n";
     if (options.opAmp.Ideal()) {
-        text += "* ideal op-amp: gain 1e9, non-inverting input grounded\n";
-        text += "Eopamp out 0 0 inv 1e9\n";
+        // Around a gain a, the gain at fo falls by the fraction noise gain/a and B grows by
+        // (noise gain − 1)/a; fo stays.
+        const double noiseGain = NoiseGainAtFo(p);
+        const double exponent = noiseGain >= 1 && std::isfinite(noiseGain)
+                                    ? std::clamp(std::ceil(std::log10(1e6 * noiseGain)), 6.0, 300.0)
+                                    : 9.0;
+        const std::string gain = Shortest(std::pow(10.0, exponent));
+        text += "* operazionale ideale: guadagno " + gain +
+                ", almeno 1e6 volte il guadagno di rumore a fo (" + Figure(noiseGain) +
+                "), ingresso non invertente a massa\n";
+        text += "Eopamp out 0 0 inv " + gain + "\n";
     } else {
         // A(s) = A0/(1 + s·A0/(2π·GBW)): the gain A0, then a pole of 1 Ω and A0/(2π·GBW) F.
         const double a0 = options.opAmp.a0;
-        text += "* single-pole op-amp: A0 = " + n(a0) + ", GBW = " + n(options.opAmp.gbw) +
-                " Hz, non-inverting input grounded\n";
+        text += "* operazionale a un polo: A0 = " + Figure(a0) + ", GBW = " +
+                Figure(options.opAmp.gbw) + " Hz, ingresso non invertente a massa\n";
         text += "Eamp amp 0 0 inv " + n(a0) + "\n";
         text += "Rpole amp pole 1\n";
-        text += "Cpole pole 0 " + n(a0 / (2 * std::numbers::pi * options.opAmp.gbw)) + "\n";
+        text += "Cpole pole 0 " + n(a0 / (2 * Pi * options.opAmp.gbw)) + "\n";
         text += "Eout out 0 pole 0 1\n";
     }
-
-    // The .meas lines interpolate linearly between points: their error falls with the square
-    // of the step in units of the band, so the points grow with Q.
-    int points = options.pointsPerDecade;
-    if (points <= 0) {
-        const double wanted = std::max(250.0, std::ceil(500 * (std::isfinite(r.Q) ? r.Q : 1)));
-        points = static_cast<int>(std::min(wanted, 1e6));
-    }
-    const double fStart = options.fStart > 0 ? options.fStart : r.fo / 100;
-    const double fStop = options.fStop > 0 ? options.fStop : r.fo * 100;
-    text += ".ac dec " + Shortest(points) + " " + n(fStart) + " " + n(fStop) + "\n";
+    text += Sweep(r);
     text += ".save v(out)\n";
 
-    const std::string level = n(r.gain / std::numbers::sqrt2);
+    // ngspice takes no other .meas result in a WHEN: the level is written as a number.
+    const std::string level = Digits(r.gain / std::numbers::sqrt2, 10);
     const std::string magnitude = ngspice ? "vm(out)" : "mag(V(out))";
     const std::string ac = ngspice ? ".meas ac " : ".meas AC ";
-    text += "* centre gain, the -3 dB points at gain/sqrt(2) = " + level + ", B and fo\n";
+    text += "* guadagno a centro banda, punti a -3 dB (guadagno/sqrt(2) = " + level +
+            "), B e fo\n";
     text += ac + "gain MAX " + magnitude + "\n";
     text += ac + "flow WHEN " + magnitude + "=" + level + " RISE=1\n";
     text += ac + "fhigh WHEN " + magnitude + "=" + level + " FALL=1\n";

@@ -1,7 +1,6 @@
-// A SPICE netlist of the circuit: the five parts, an op-amp, an .ac sweep on a log scale and
-// .meas lines for the centre gain, the −3 dB points, the bandwidth and fo. Plain ASCII in a
-// std::string (UTF-8), every number written by std::to_chars as the shortest text that reads
-// back as the same double.
+// A SPICE netlist of the circuit: the five parts, an op-amp, one .ac sweep placed on the
+// circuit's own band and .meas lines for the centre gain, the −3 dB points, the bandwidth and
+// fo. Plain ASCII in a std::string (UTF-8), comments in Italian, numbers by std::to_chars.
 #pragma once
 
 #include "analysis/circuit.h"
@@ -15,16 +14,18 @@ namespace analysis {
 enum class SpiceDialect { Ngspice, LTspice };
 
 struct NetlistOptions {
-    OpAmp opAmp = IdealOpAmp;  // ideal: a VCVS of gain 1e9; else A0 with an RC pole at GBW/A0
+    // Ideal: a VCVS whose gain is the power of ten at or above 10⁶ times the noise gain at fo,
+    // so that fo, B and the gain move by less than 1e-6; else A0 with an RC pole at GBW/A0.
+    OpAmp opAmp = IdealOpAmp;
     SpiceDialect dialect = SpiceDialect::Ngspice;
-    int pointsPerDecade = 0;   // 0: enough for .meas to within 1e-4 (about 500·Q, at least 250)
-    double fStart = 0;         // Hz; 0: two decades below fo
-    double fStop = 0;          // Hz; 0: two decades above fo
 };
 
 // Nodes: in (the source, 1 V AC), mid (R1, R2, C1, C2), inv (the inverting input), out; the
-// single-pole model adds amp and pole. The −3 dB level of the .meas lines is the peak gain
-// of the circuit's own response over √2, written as a number.
+// single-pole model adds amp and pole. Part values are the shortest texts that read back as
+// the same double ("16000", "1e-08"). The sweep lies on the response of the parts and op-amp
+// written: for Q ≥ 5 at most 2001 linear points from max(fPeak − 5B, fPeak/100) to
+// fPeak + 5B, one of them at the peak; below, 500 points a decade from fPeak/100 to
+// 100·fPeak. The −3 dB level of the .meas lines is the peak gain over √2, to ten digits.
 std::string Netlist(const Parts& parts, const NetlistOptions& options = {});
 
 // The shortest text that reads back as the same double ("1e-08", "15915.494309189535").

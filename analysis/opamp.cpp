@@ -42,18 +42,19 @@ double GbwNeeded(const Parts& parts, double fraction, double a0) {
     const Response ideal = IdealResponse(parts);
     // The closed-loop error is about noise gain · fo / GBW: start well above that.
     double good = 100 * NoiseGainAtFo(parts) * ideal.fo / fraction;
-    for (int i = 0; i < 20 && !(deviation(good) <= fraction); ++i)
+    for (int i = 0; i < 6 && !(deviation(good) <= fraction); ++i)
         good *= 10;
     if (!(deviation(good) <= fraction))
         return nan;
-    // Eight steps a decade, down to where it is not; the bound then to a millionth.
+    // Eight steps a decade, down to where it is not (within twelve decades: the error grows
+    // as the GBW falls); the bound then to a millionth, some twenty halvings.
     const double factor = std::pow(10.0, 1.0 / 8);
     double bad = good / factor;
-    for (int i = 0; i < 8 * 30 && deviation(bad) <= fraction; ++i) {
+    for (int i = 0; i < 8 * 12 && deviation(bad) <= fraction; ++i) {
         good = bad;
         bad /= factor;
     }
-    for (int i = 0; i < 100 && good / bad - 1 > 1e-6; ++i) {
+    for (int i = 0; i < 30 && good / bad - 1 > 1e-6; ++i) {
         const double mid = std::sqrt(good * bad);
         (deviation(mid) <= fraction ? good : bad) = mid;
     }
@@ -62,6 +63,6 @@ double GbwNeeded(const Parts& parts, double fraction, double a0) {
 
 double NoiseGainAtFo(const Parts& parts) { return NoiseGain(parts, IdealResponse(parts).fo); }
 
-double SlewRate(double fo, double vPeak) { return 2 * std::numbers::pi * fo * vPeak; }
+double SlewRate(double fo, double vPeak) { return 2 * Pi * fo * vPeak; }
 
 }  // namespace analysis

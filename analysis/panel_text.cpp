@@ -24,6 +24,20 @@ std::u16string Between(std::u16string low, std::u16string high) {
     return u"da " + low + u" a " + high;
 }
 
+// A count with its thousands apart: 10000 → "10 000" (a no-break space).
+std::u16string WholeText(int count) {
+    char buffer[16];
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, count).ptr;
+    const std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
+    std::u16string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += u'\u00a0';
+        text += static_cast<char16_t>(digits[i]);
+    }
+    return text;
+}
+
 }  // namespace
 
 std::u16string Summary(const Response& r, char16_t s) {
@@ -32,17 +46,37 @@ std::u16string Summary(const Response& r, char16_t s) {
            FrequencyText(r.fHigh, s);
 }
 
-PanelText PanelTexts(const Panel& p, const Request& request, char16_t s) {
-    PanelText t;
-    const std::u16string series = Widen(SeriesName(request.series));
+std::u16string IdealCurveName() { return u"Valori calcolati"; }
 
-    t.parts.caption = u"Valori normalizzati (" + series + u")";
-    t.parts.head = {u"Componente", u"Valore calcolato", u"Valore della serie " + series,
-                    u"Scostamento"};
+std::u16string SeriesCurveName(const Options& options) {
+    std::u16string name = u"Serie " + Widen(SeriesName(options.series));
+    if (options.capacitorSeries)
+        name += u", condensatori " + Widen(SeriesName(*options.capacitorSeries));
+    return name;
+}
+
+std::u16string OpAmpCurveName(const Options& options, char16_t s) {
+    return SeriesCurveName(options) + u" con l\u2019operazionale a polo singolo, GBW " +
+           FrequencyText(options.opAmp.gbw, s);
+}
+
+PanelText PanelTexts(const Panel& p, char16_t s) {
+    PanelText t;
+    const Options& options = p.options;
+    const std::u16string series = Widen(SeriesName(options.series));
+    const std::u16string capacitors =
+        options.capacitorSeries ? Widen(SeriesName(*options.capacitorSeries)) : u"come scritti";
+
+    t.parts.caption = u"Valori normalizzati (" + series + u"; condensatori " + capacitors + u")";
+    t.parts.head = {u"Componente", u"Valore calcolato", u"Valore normalizzato", u"Scostamento"};
     const double computed[] = {p.computed.R1, p.computed.R2, p.computed.R3, p.computed.C1,
                                p.computed.C2};
     for (std::size_t i = 0; i < PartNames.size(); ++i) {
         const bool resistor = i < 3;
+        if (i == 1 && p.r2Open) {
+            t.parts.rows.push_back({Widen(PartNames[i]), u"aperta", u"aperta", u""});
+            continue;
+        }
         const double value = p.standard[i].nearest.value;
         t.parts.rows.push_back({Widen(PartNames[i]),
                                 resistor ? ResistanceText(computed[i], s)
@@ -54,17 +88,23 @@ PanelText PanelTexts(const Panel& p, const Request& request, char16_t s) {
     const Asked& a = p.asked;
     const Response& w = p.withSeries;
     const Deviations& d = p.seriesDeviation;
-    t.performance.caption = u"Prestazioni con i valori della serie " + series;
-    t.performance.head = {u"Grandezza", u"Richiesto", u"Con la serie " + series, u"Scostamento"};
+    t.performance.caption = u"Prestazioni con i valori normalizzati";
+    t.performance.head = {u"Grandezza", u"Richiesto", u"Con i valori normalizzati",
+                          u"Scostamento"};
     t.performance.rows = {
         {u"fo", FrequencyText(a.fo, s), FrequencyText(w.fo, s), DeviationText(d.fo, s)},
         {u"B", FrequencyText(a.B, s), FrequencyText(w.B, s), DeviationText(d.B, s)},
         {u"Q", SignificantText(a.Q, 3, s), SignificantText(w.Q, 3, s), DeviationText(d.Q, s)},
-        {u"A", DecibelText(a.A, s), DecibelText(w.gainDb, s), DeviationText(d.gain, s)},
+        {u"A", DecibelText(a.A, s), DecibelText(w.gainDb, s),
+         DecibelDeviationText(d.gainDb, s)},
     };
 
     const OpAmpNeeds& o = p.opAmp;
-    t.opAmp.caption = u"Amplificatore operazionale";
+    // The model of GbwNeeded: a single pole and an open-loop gain of 1e5 at DC.
+    t.opAmp.caption = u"Amplificatore operazionale (modello: A0 = 10\u2075, un polo)";
+    if (!std::isfinite(o.gbw1) || !std::isfinite(o.gbw5))
+        t.opAmp.note = u"n.d.: con A0 = 10\u2075 il solo guadagno ad anello aperto sposta gi\u00e0 "
+                       u"fo, B o A oltre il limite, qualunque sia il GBW.";
     t.opAmp.head = {u"Grandezza", u"Valore"};
     t.opAmp.rows = {
         {u"GBW per fo, B e A entro l\u20191 %", FrequencyText(o.gbw1, s)},
@@ -72,16 +112,19 @@ PanelText PanelTexts(const Panel& p, const Request& request, char16_t s) {
         {u"Guadagno di rumore a fo",
          SignificantText(o.noiseGain, 3, s) + u" (" + DecibelText(20 * std::log10(o.noiseGain), s) +
              u")"},
-        {u"Slew rate per " + PlainText(request.amplitude, s) + u" V di picco a fo",
+        {u"Slew rate per " + PlainText(options.amplitude, s) + u" V di picco a fo",
          SlewRateText(o.slewRate, s)},
     };
 
     const Spread& worst = p.worstCase;
     const Spread& mc = p.monteCarlo.interval95;
     t.tolerances.caption = u"Tolleranze: resistori " +
-                           PlainText(request.tolerances.resistor * 100, s) +
+                           PlainText(options.tolerances.resistor * 100, s) +
                            u" %, condensatori " +
-                           PlainText(request.tolerances.capacitor * 100, s) + u" %";
+                           PlainText(options.tolerances.capacitor * 100, s) + u" %";
+    t.tolerances.note = u"Caso peggiore: i 32 estremi delle tolleranze. Intervallo al 95 %: " +
+                        WholeText(p.monteCarlo.runs) +
+                        u" prove, ogni componente uniforme entro la sua tolleranza.";
     t.tolerances.head = {u"Grandezza", u"Nominale", u"Caso peggiore", u"Intervallo al 95 %"};
     const auto frequencies = [&](const char16_t* name, double nominal, const Range& low,
                                  const Range& interval) {
@@ -112,43 +155,11 @@ PanelText PanelTexts(const Panel& p, const Request& request, char16_t s) {
     t.sensitivities.rows = {sensitivityRow(u"fo", sens.fo), sensitivityRow(u"Q", sens.Q),
                             sensitivityRow(u"A", sens.gain)};
 
-    t.idealSummary = Summary(p.ideal, s);
-    t.seriesSummary = Summary(p.withSeries, s);
+    t.summary = {IdealCurveName() + u": " + Summary(p.ideal, s),
+                 SeriesCurveName(options) + u": " + Summary(p.withSeries, s)};
+    if (!options.opAmp.Ideal())
+        t.summary.push_back(OpAmpCurveName(options, s) + u": " + Summary(p.withOpAmp, s));
     return t;
-}
-
-std::optional<double> ReadPanelNumber(std::u16string_view text, char16_t separator) {
-    std::string ascii;
-    bool point = false, digit = false;
-    for (const char16_t c : text) {
-        if (c >= u'0' && c <= u'9') {
-            ascii += static_cast<char>(c);
-            digit = true;
-        } else if ((c == u'.' || c == separator) && !point) {
-            ascii += '.';
-            point = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!digit)
-        return std::nullopt;
-    double value = 0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value,
-                                              std::chars_format::fixed);
-    if (error != std::errc() || end != ascii.data() + ascii.size())
-        return std::nullopt;
-    return value;
-}
-
-std::u16string ToleranceHint(char16_t separator) {
-    return u"Scrivi una tolleranza in % da 0 a meno di 100, ad es. 1 o 0" +
-           std::u16string(1, separator) + u"5";
-}
-
-std::u16string PositiveHint(char16_t separator) {
-    return u"Scrivi un numero maggiore di 0, ad es. 1 o 0" + std::u16string(1, separator) +
-           u"5";
 }
 
 }  // namespace analysis

@@ -1,23 +1,15 @@
 // The panel's tables as texts: what a front-end places, cell by cell, with every figure written
-// by readable.h in the user's decimal separator. Also the reading of the panel's own inputs
-// (tolerances, amplitude, GBW), which take the point or the user's separator.
+// by readable.h in the user's decimal separator; the names of the plot's curves and the
+// summary of each.
 #pragma once
 
 #include "analysis/analysis.h"
+#include "analysis/text_table.h"
 
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace analysis {
-
-// A table: its caption, its column heads, and rows whose first cell heads the row.
-struct TextTable {
-    std::u16string caption;
-    std::vector<std::u16string> head;
-    std::vector<std::vector<std::u16string>> rows;
-};
 
 struct PanelText {
     TextTable parts;          // "Valori normalizzati"
@@ -25,21 +17,22 @@ struct PanelText {
     TextTable opAmp;          // "Amplificatore operazionale"
     TextTable tolerances;     // "Tolleranze"
     TextTable sensitivities;  // "Sensibilità"
-    std::u16string idealSummary, seriesSummary;
+    // One line for each curve of the plot, named as its legend names it: "Valori calcolati:
+    // guadagno massimo …".
+    std::vector<std::u16string> summary;
 };
 
-// The tables of one analysis; request gives the series, tolerances and amplitude it used.
-PanelText PanelTexts(const Panel& panel, const Request& request, char16_t separator);
+// The tables of one analysis, with the options it was made with.
+PanelText PanelTexts(const Panel& panel, char16_t separator);
+
+// The plot's curves as the legend names them: the computed parts ("Valori calcolati"), the
+// series parts ("Serie E24", "Serie E24, condensatori E6"), and the series parts around the
+// single-pole op-amp of options.opAmp.
+std::u16string IdealCurveName();
+std::u16string SeriesCurveName(const Options& options);
+std::u16string OpAmpCurveName(const Options& options, char16_t separator);
 
 // "guadagno massimo 20,0 dB a 1,00 kHz; banda a −3 dB da 951 Hz a 1,05 kHz".
 std::u16string Summary(const Response& response, char16_t separator);
-
-// A number typed in the panel: digits with at most one decimal point or separator, nothing
-// else (no sign, no exponent, no blanks); none for any other text.
-std::optional<double> ReadPanelNumber(std::u16string_view text, char16_t separator);
-
-// What a panel input says when its text is no number it can take, for the user's separator.
-std::u16string ToleranceHint(char16_t separator);  // from 0 to below 100 (%)
-std::u16string PositiveHint(char16_t separator);   // above 0
 
 }  // namespace analysis

@@ -3,6 +3,7 @@
 // phase unwrapped, the axes in steps that fit the values.
 #include "analysis/plot.h"
 
+#include "analysis/panel_text.h"
 #include "analysis/readable.h"
 
 #include <algorithm>
@@ -80,6 +81,12 @@ void ValueTicks(Frame& frame, double step, char16_t separator) {
         frame.ticks.push_back({Y(frame, v), SignificantText(v, 1, separator)});
 }
 
+// The panel's options with the op-amp this plot draws.
+Options Drawn(Options options, const OpAmp& opAmp) {
+    options.opAmp = opAmp;
+    return options;
+}
+
 }  // namespace
 
 std::string SvgNumber(double value) {
@@ -146,13 +153,15 @@ Plot PlotOf(const Panel& panel, const PlotOptions& options, char16_t separator) 
                 {axis.X(f), m == 1 ? PartText(f, u"Hz", separator) : std::u16string()});
         }
 
+    plot.frequencyTitle = u"Frequenza";
     plot.ideal = {Path(axis, plot.gain, ideal, &Sample::gainDb),
-                  Path(axis, plot.phase, ideal, &Sample::phase)};
+                  Path(axis, plot.phase, ideal, &Sample::phase), IdealCurveName()};
     plot.series = {Path(axis, plot.gain, series, &Sample::gainDb),
-                   Path(axis, plot.phase, series, &Sample::phase)};
+                   Path(axis, plot.phase, series, &Sample::phase), SeriesCurveName(panel.options)};
     if (!opAmp.empty())
         plot.opAmp = {Path(axis, plot.gain, opAmp, &Sample::gainDb),
-                      Path(axis, plot.phase, opAmp, &Sample::phase)};
+                      Path(axis, plot.phase, opAmp, &Sample::phase),
+                      OpAmpCurveName(Drawn(panel.options, options.opAmp), separator)};
 
     const Response& r = panel.ideal;
     plot.foX = axis.X(r.fo);
@@ -160,8 +169,9 @@ Plot PlotOf(const Panel& panel, const PlotOptions& options, char16_t separator) 
     plot.lowX = axis.X(r.fLow);
     plot.highX = axis.X(r.fHigh);
     plot.levelY = Y(plot.gain, r.gainDb - 20 * std::log10(std::sqrt(2.0)));
-    plot.lowLabel = u"\u22123 dB a " + FrequencyText(r.fLow, separator);
-    plot.highLabel = u"\u22123 dB a " + FrequencyText(r.fHigh, separator);
+    plot.levelLabel = u"\u22123 dB";
+    plot.lowLabel = plot.levelLabel + u" a " + FrequencyText(r.fLow, separator);
+    plot.highLabel = plot.levelLabel + u" a " + FrequencyText(r.fHigh, separator);
     return plot;
 }
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "analysis/analysis.h"
-#include "analysis/panel_text.h"
+#include "analysis/text_table.h"
 
 #include <string>
 #include <vector>
@@ -29,9 +29,11 @@ struct Frame {
     std::vector<Tick> ticks;
 };
 
-// One circuit's curves: the path data of its gain and its phase, each kept inside its frame.
+// One circuit's curves: the path data of its gain and its phase, each kept inside its frame,
+// and its name in the legend (panel_text.h).
 struct Trace {
     std::string gain, phase;
+    std::u16string name;
 };
 
 struct Plot {
@@ -39,6 +41,7 @@ struct Plot {
     double fStart, fStop;  // Hz, fo/100 and fo·100 of the computed circuit
     Frame gain, phase;
     std::vector<Tick> frequencyTicks;
+    std::u16string frequencyTitle;  // "Frequenza"
     Trace ideal, series, opAmp;  // opAmp empty with the ideal op-amp
     // fo of the computed circuit: a vertical line through both frames.
     double foX;
@@ -46,6 +49,7 @@ struct Plot {
     // The −3 dB points on the computed circuit's gain, and the level between them.
     double lowX, highX, levelY;
     std::u16string lowLabel, highLabel;  // "−3 dB a 951 Hz"
+    std::u16string levelLabel;           // "−3 dB"
 };
 
 Plot PlotOf(const Panel& panel, const PlotOptions& options, char16_t separator);

@@ -2,6 +2,10 @@
 // are given, a space and the unit ("15,9 kΩ", "10 nF", "1,00 kHz", "20,0 dB", "+0,53 %").
 // Digits from std::to_chars, rounded to nearest from the double's exact value; negative
 // numbers carry the minus sign U+2212; a value that is not finite is written "n.d.".
+// Every figure is at most 12 characters: beyond the prefixes f to T, from 10⁶ on for a
+// figure without prefix, or where the digits would be longer, it is m × 10ⁿ with superscript
+// digits and as many of the usual digits as fit, at most four, trailing zeros dropped:
+// "1,6 × 10¹⁵ Ω", "2 × 10⁶", and "10⁻³⁰⁰ F" alone for m = 1 or where no digit fits.
 #pragma once
 
 #include <string>
@@ -33,7 +37,8 @@ std::u16string DegreeText(double degrees, int decimals, char16_t separator);
 std::u16string DeviationText(double percent, char16_t separator);
 
 // A plain number to `digits` significant digits, trailing zeros kept, no prefix: Q 10 → "10,0",
-// a noise gain of 212.5 → "213"; whole numbers longer than `digits` keep all their digits.
+// a noise gain of 212.5 → "213"; whole numbers longer than `digits` keep all their digits up
+// to 999999: 20001 → "20001", 2000001 → "2 × 10⁶".
 std::u16string SignificantText(double value, int digits, char16_t separator);
 
 // A number as typed back to the user: at most four significant digits, trailing zeros
@@ -43,7 +48,12 @@ std::u16string PlainText(double value, char16_t separator);
 // A sensitivity: three decimals, signed like a deviation: "−0,025", "+1,000".
 std::u16string SensitivityText(double value, char16_t separator);
 
-// A slew rate in V/µs to three significant digits: 6233 V/s → "0,00623 V/µs".
+// A change in decibels, two decimals, signed like a deviation: "+0,27 dB", "−1,50 dB".
+std::u16string DecibelDeviationText(double dB, char16_t separator);
+
+// A slew rate to three significant digits in the largest of V/µs, V/ms and V/s in which it
+// reads at least 1: 6.28e6 V/s → "6,28 V/µs", 6233 V/s → "6,23 V/ms", 0.0609 V/s →
+// "0,0609 V/s".
 std::u16string SlewRateText(double voltsPerSecond, char16_t separator);
 
 }  // namespace analysis

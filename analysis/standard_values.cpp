@@ -2,6 +2,9 @@
 // of the decades around a part is weighed by its distance on a log scale.
 #include "analysis/standard_values.h"
 
+#include "design/powers_of_ten.h"
+
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -9,9 +12,12 @@
 namespace analysis {
 namespace {
 
-// One decade each. E6, E12 and E24 in tenths, with the values of the standard that a rounded
+// One decade each. E3, E6, E12 and E24 in tenths, with the values of the standard that a rounded
 // 10^(i/n) would not give (2.7, 3.3, 4.7, 8.2 …); E48, E96 and E192 in hundredths, E192 with
 // its 9.20.
+constexpr std::uint16_t e3[] = {
+    10, 22, 47,
+};
 constexpr std::uint16_t e6[] = {
     10, 15, 22, 33, 47, 68,
 };
@@ -65,6 +71,7 @@ struct Table {
 
 Table TableOf(Series series) {
     switch (series) {
+    case Series::E3: return {"E3", e3, 2};
     case Series::E6: return {"E6", e6, 2};
     case Series::E12: return {"E12", e12, 2};
     case Series::E24: return {"E24", e24, 2};
@@ -75,26 +82,14 @@ Table TableOf(Series series) {
     return {"E24", e24, 2};
 }
 
-// 10^n, exact where a double holds it (|n| ≤ 22).
-double Pow10(int n) {
-    constexpr double exact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const int size = static_cast<int>(std::size(exact));
-    if (n >= 0 && n < size)
-        return exact[n];
-    if (n < 0 && -n < size)
-        return 1 / exact[-n];
-    return std::pow(10.0, n);
-}
-
-// mantissa · 10^exponent, rounded once.
+// mantissa · 10^exponent, rounded once where the power of ten is exact.
 double ValueOf(std::uint16_t mantissa, int exponent) {
-    if (exponent >= 0)
-        return mantissa * Pow10(exponent);
-    if (-exponent <= 22)
-        return mantissa / Pow10(-exponent);
-    return mantissa * Pow10(exponent);
+    constexpr int largest = design::LargestExactPowerOfTen;
+    if (exponent >= 0 && exponent <= largest)
+        return mantissa * design::ExactPowersOfTen[static_cast<std::size_t>(exponent)];
+    if (exponent < 0 && -exponent <= largest)
+        return mantissa / design::ExactPowersOfTen[static_cast<std::size_t>(-exponent)];
+    return mantissa * std::pow(10.0, exponent);
 }
 
 SeriesValue Make(std::uint16_t mantissa, int exponent) {
@@ -138,6 +133,24 @@ StandardPart NearestStandard(double value, Series series) {
                                   ? Make(table.decade[bestIndex + 1], bestExponent)
                                   : Make(table.decade[0], bestExponent + 1);
     return {value, nearest, below, above, (nearest.value - value) / value * 100};
+}
+
+std::vector<SeriesValue> SeriesValuesBetween(double low, double high, Series series) {
+    std::vector<SeriesValue> values;
+    if (!(low > 0) || !(low <= high) || !std::isfinite(high))
+        return values;
+    const Table table = TableOf(series);
+    const int first = static_cast<int>(std::floor(std::log10(low))) - 1;
+    const int last = std::min(static_cast<int>(std::floor(std::log10(high))) + 1, first + 12);
+    for (int d = first; d <= last; ++d) {
+        const int exponent = d - (table.digits - 1);
+        for (const std::uint16_t mantissa : table.decade) {
+            const double value = ValueOf(mantissa, exponent);
+            if (value >= low && value <= high)
+                values.push_back({mantissa, exponent, value});
+        }
+    }
+    return values;
 }
 
 }  // namespace analysis

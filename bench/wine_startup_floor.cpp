@@ -45,11 +45,11 @@ ChildClass ClassOf(const window::Control& control) {
 
 // One font per size, weight and face at 96 dpi.
 struct Font {
-    window::FontSpec spec;
+    window::FontStyle spec;
     HFONT font;
 };
 
-HFONT FontFor(std::vector<Font>& fonts, const window::FontSpec& spec) {
+HFONT FontFor(std::vector<Font>& fonts, const window::FontStyle& spec) {
     for (const Font& f : fonts)
         if (f.spec.points == spec.points && f.spec.bold == spec.bold && f.spec.face == spec.face)
             return f.font;
@@ -57,7 +57,7 @@ HFONT FontFor(std::vector<Font>& fonts, const window::FontSpec& spec) {
     font.lfHeight = -static_cast<int>(spec.points * 96 / 72 + 0.5);
     font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
-    const std::wstring_view face = spec.face == window::Face::Symbol ? L"Arial" : L"MS Sans Serif";
+    const std::wstring_view face = spec.face == window::Face::WithOmega ? L"Arial" : L"MS Sans Serif";
     face.copy(font.lfFaceName, face.size());
     fonts.push_back({spec, CreateFontIndirectW(&font)});
     return fonts.back().font;

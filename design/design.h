@@ -48,14 +48,24 @@ struct Resistors {
 };
 
 // The arithmetic of Calcola on values already read: A [dB], B [Hz], fo [Hz], C1 [F], C2 [F].
-// Gives the message of a negative R2, or of arithmetic that cannot give a resistor.
+// Gives the message of the first of B, fo, C1, C2 below zero, of a negative R2, or of
+// arithmetic that cannot give a resistor. A is free: below 0 dB the filter attenuates.
 std::variant<Resistors, Message> DimensionResistors(double A, double B, double fo, double C1,
                                                     double C2);
 
-// The checks and the arithmetic of Calcola on the five entry texts: A [dB], B [Hz], fo [Hz],
-// C1 [F], C2 [F] → R1, R2, R3 [Ω] as computed, or the one message of the first field that
-// fails, of a negative R2, or of arithmetic that cannot give a resistor.
-std::variant<Resistors, Message> ResistorValues(std::u16string_view a, std::u16string_view b,
+// What Calcola read from the five entry texts and computed from them: A [dB], B [Hz], fo [Hz],
+// C1 [F], C2 [F], Q = fo/B, the linear centre gain Av = 10^(A/20), and R1, R2, R3 [Ω].
+struct DesignValues {
+    double A, B, fo, C1, C2;
+    double Q, Av;
+    Resistors resistors;
+};
+
+// The checks and the arithmetic of Calcola on the five entry texts: the values read and the
+// resistors computed, or the one message of the first field that fails, of the first
+// negative frequency or capacitor, of a negative R2, or of arithmetic that cannot give a
+// resistor.
+std::variant<DesignValues, Message> ResistorValues(std::u16string_view a, std::u16string_view b,
                                                 std::u16string_view fo, std::u16string_view c1,
                                                 std::u16string_view c2);
 

@@ -1,6 +1,7 @@
 // The entry rules and the display patterns: NumberCheck judges a text by its characters,
 // ReadNumber takes its leading decimal number, FormatScientific writes a double back.
 #include "design/design.h"
+#include "design/powers_of_ten.h"
 
 #include <algorithm>
 #include <array>
@@ -113,7 +114,8 @@ LeadingNumber TakeLeadingNumber(std::u16string_view text) {
 
     const std::size_t significant = digitCount - first;
     const long long power = number.magnitude - static_cast<long long>(significant - 1);
-    if (significant <= 15 && power >= -22 && power <= 22) {
+    if (significant <= 15 && power >= -LargestExactPowerOfTen &&
+        power <= LargestExactPowerOfTen) {
         for (std::size_t k = first; k < digitCount; ++k)
             number.mantissa = number.mantissa * 10 + static_cast<std::uint64_t>(digit(k) - '0');
         number.power = static_cast<int>(power);
@@ -148,9 +150,7 @@ CheckOutcome NumberCheck(std::u16string_view text, bool zeroTest) {
 double ReadNumber(std::u16string_view text) {
     const LeadingNumber number = TakeLeadingNumber(text);
     // Exact powers of ten for the short numbers that people type.
-    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const auto& powers = ExactPowersOfTen;
     double value = 0.0;
     if (number.mantissa != 0) {
         // Both operands exact: the one rounded operation gives the nearest double.

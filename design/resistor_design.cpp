@@ -10,7 +10,9 @@
 namespace design {
 namespace {
 
-constexpr double pi = 3.141592654;  // to ten digits: every resistor is computed with this value
+// Calcola's π, to ten digits, not the double nearest π (analysis::Pi): every resistor, and so
+// every result text, is computed with this value and keeps the digits it has always given.
+constexpr double CalcolaPi = 3.141592654;
 
 struct Field {
     std::u16string_view text;
@@ -25,6 +27,10 @@ constexpr std::u16string_view ZeroC1 = u"C1 non può essere 0!";
 constexpr std::u16string_view ZeroC2 = u"C2 non può essere 0!";
 constexpr std::u16string_view NegativeR2 =
     u"Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe";
+constexpr std::u16string_view NegativeB = u"La larghezza di banda B non può essere negativa!";
+constexpr std::u16string_view NegativeFo = u"La frequenza di centro banda non può essere negativa!";
+constexpr std::u16string_view NegativeC1 = u"C1 non può essere negativo!";
+constexpr std::u16string_view NegativeC2 = u"C2 non può essere negativo!";
 constexpr std::u16string_view InfiniteR2 =
     u"Con questi valori di C1 e C2, R2 risulta infinita. Devi cambiare C1 o C2 o entrambe";
 constexpr std::u16string_view OutOfRange =
@@ -66,10 +72,20 @@ private:
 
 Message Say(std::u16string_view text) { return Message{std::u16string(text)}; }
 
-}  // namespace
-
-std::variant<Resistors, Message> DimensionResistors(double A, double B, double Fo, double C1,
-                                                    double C2) {
+// The arithmetic of Calcola, answering with the values it worked from.
+std::variant<DesignValues, Message> Dimension(double A, double B, double Fo, double C1,
+                                              double C2) {
+    // A frequency or a capacitance below zero gives no circuit, only resistors of the wrong
+    // sign: the first of B, fo, C1, C2 that is negative is refused, unless one before it is
+    // zero, which gets its own answer below. −0 is not below zero; −∞ is.
+    const std::pair<double, std::u16string_view> signs[] = {
+        {B, NegativeB}, {Fo, NegativeFo}, {C1, NegativeC1}, {C2, NegativeC2}};
+    for (const auto& [value, negative] : signs) {
+        if (value < 0)
+            return Say(negative);
+        if (value == 0)
+            break;
+    }
     if (!std::isfinite(A) || !std::isfinite(B) || !std::isfinite(Fo) || !std::isfinite(C1) ||
         !std::isfinite(C2))
         return Say(OutOfRange);
@@ -87,9 +103,11 @@ std::variant<Resistors, Message> DimensionResistors(double A, double B, double F
     if (!std::isfinite(Av) || Av == 0)
         return Say(OutOfRange);
     const double Q = op.Quotient(Fo, B);
-    const double R1 = op.Quotient(Q, op.Product(op.Product(op.Product(2 * pi, Fo), Av), C1));
+    const double R1 =
+        op.Quotient(Q, op.Product(op.Product(op.Product(2 * CalcolaPi, Fo), Av), C1));
     const double bracket =
-        op.Sum(op.Product(op.Product(op.Product(op.Product(Q, op.Sum(C1, C2)), 2), pi), Fo),
+        op.Sum(op.Product(op.Product(op.Product(op.Product(Q, op.Sum(C1, C2)), 2), CalcolaPi),
+                          Fo),
                -op.Quotient(1, R1));
     if (op.Failed())
         return Say(OutOfRange);
@@ -102,14 +120,24 @@ std::variant<Resistors, Message> DimensionResistors(double A, double B, double F
         return Say(NegativeR2);
     if (C2 == 0)
         return Say(ZeroC2);
-    const double R3 = op.Product(op.Quotient(Q, op.Product(2 * pi, Fo)),
+    const double R3 = op.Product(op.Quotient(Q, op.Product(2 * CalcolaPi, Fo)),
                                  op.Sum(op.Quotient(1, C1), op.Quotient(1, C2)));
     if (op.Failed())
         return Say(OutOfRange);
-    return Resistors{R1, R2, R3};
+    return DesignValues{A, B, Fo, C1, C2, Q, Av, {R1, R2, R3}};
 }
 
-std::variant<Resistors, Message> ResistorValues(std::u16string_view a, std::u16string_view b,
+}  // namespace
+
+std::variant<Resistors, Message> DimensionResistors(double A, double B, double Fo, double C1,
+                                                    double C2) {
+    auto values = Dimension(A, B, Fo, C1, C2);
+    if (auto* message = std::get_if<Message>(&values))
+        return std::move(*message);
+    return std::get<DesignValues>(values).resistors;
+}
+
+std::variant<DesignValues, Message> ResistorValues(std::u16string_view a, std::u16string_view b,
                                                 std::u16string_view fo, std::u16string_view c1,
                                                 std::u16string_view c2) {
     const Field fields[] = {
@@ -133,28 +161,31 @@ std::variant<Resistors, Message> ResistorValues(std::u16string_view a, std::u16s
 
     const double A = ReadNumber(a), B = ReadNumber(b), Fo = ReadNumber(fo), C1 = ReadNumber(c1),
                  C2 = ReadNumber(c2);
-    // The first of B, fo, C1, C2 that reads zero: a zero the user wrote gets its field's
-    // message below, a nonzero number that the double range cannot hold gets this one.
+    // The first of B, fo, C1, C2 that reads zero or below: a zero the user wrote and a negative
+    // value get their field's message below, a nonzero number that the double range cannot
+    // hold gets this one.
     const std::pair<std::u16string_view, double> divisors[] = {
         {b, B}, {fo, Fo}, {c1, C1}, {c2, C2}};
     for (const auto& [text, value] : divisors) {
+        if (value < 0)
+            break;
         if (value == 0) {
             if (!WrittenAsZero(text))
                 return Say(OutOfRange);
             break;
         }
     }
-    return DimensionResistors(A, B, Fo, C1, C2);
+    return Dimension(A, B, Fo, C1, C2);
 }
 
 std::variant<ResistorTexts, Message> ResistorDesign(std::u16string_view a, std::u16string_view b,
                                                     std::u16string_view fo, std::u16string_view c1,
                                                     std::u16string_view c2,
                                                     char16_t decimalSeparator) {
-    const auto resistors = ResistorValues(a, b, fo, c1, c2);
-    if (const auto* message = std::get_if<Message>(&resistors))
+    const auto values = ResistorValues(a, b, fo, c1, c2);
+    if (const auto* message = std::get_if<Message>(&values))
         return *message;
-    const Resistors& r = std::get<Resistors>(resistors);
+    const Resistors& r = std::get<DesignValues>(values).resistors;
     return ResistorTexts{FormatScientific(r.r1, DisplayPattern::Resistor, decimalSeparator),
                          FormatScientific(r.r2, DisplayPattern::Resistor, decimalSeparator),
                          FormatScientific(r.r3, DisplayPattern::Resistor, decimalSeparator)};

@@ -16,6 +16,9 @@ namespace window {
 inline constexpr const char16_t* Title = u"Passa Banda";
 
 enum class Kind { Label, EntryBox, Button, Picture };
+
+// Entry boxes and buttons take the focus, in the table's order; labels and the picture do not.
+constexpr bool TabStop(Kind kind) { return kind == Kind::EntryBox || kind == Kind::Button; }
 enum class Back { Default, Form, White, LightGrey, Blue, Pink };
 
 struct Rgb {
@@ -45,11 +48,11 @@ struct LayoutRect {
     int left, top, width, height;
 };
 
-// "MS Sans Serif", or "Symbol" for the resistance units, whose "[W]" draws as "[Ω]": the
-// table holds the omega itself, and a front-end draws it in a face that has one.
-enum class Face { SansSerif, Symbol };
+// The face of a control's text: the window's sans serif, or, for the resistance units "[Ω]",
+// a face that has the omega, which each front-end picks.
+enum class Face { SansSerif, WithOmega };
 
-struct FontSpec {
+struct FontStyle {
     double points;
     bool bold;
     Face face = Face::SansSerif;
@@ -61,7 +64,7 @@ struct Control {
     LayoutRect rect;
     const char16_t* caption;
     Back back;
-    FontSpec font;
+    FontStyle font;
     Align align;
     Border border;
 };
@@ -96,9 +99,9 @@ inline constexpr std::array<Control, 42> ControlTable = {{
     {"Label8(9)", Kind::Label, {6750, 3480, 375, 255}, u"R2", Back::Form, {8.25, true}, Align::Centre, Border::None},
     {"Label11", Kind::Label, {7200, 3900, 1335, 255}, u"", Back::White, {8.25, true}, Align::Right, Border::Single},
     {"Label8(10)", Kind::Label, {6825, 3900, 255, 255}, u"R3", Back::Form, {8.25, true}, Align::Centre, Border::None},
-    {"Label8(11)", Kind::Label, {8625, 3000, 375, 255}, u"[Ω]", Back::Form, {9, true, Face::Symbol}, Align::Centre, Border::None},
-    {"Label8(12)", Kind::Label, {8625, 3450, 375, 255}, u"[Ω]", Back::Form, {9, true, Face::Symbol}, Align::Centre, Border::None},
-    {"Label8(13)", Kind::Label, {8625, 3900, 375, 255}, u"[Ω]", Back::Form, {9, true, Face::Symbol}, Align::Centre, Border::None},
+    {"Label8(11)", Kind::Label, {8625, 3000, 375, 255}, u"[Ω]", Back::Form, {9, true, Face::WithOmega}, Align::Centre, Border::None},
+    {"Label8(12)", Kind::Label, {8625, 3450, 375, 255}, u"[Ω]", Back::Form, {9, true, Face::WithOmega}, Align::Centre, Border::None},
+    {"Label8(13)", Kind::Label, {8625, 3900, 375, 255}, u"[Ω]", Back::Form, {9, true, Face::WithOmega}, Align::Centre, Border::None},
     {"Command1", Kind::Button, {150, 5250, 1092, 312}, u"Calcola", Back::Default, {8.25, true}, Align::Centre, Border::None},
     {"Command2", Kind::Button, {2775, 5250, 1152, 312}, u"Azzera", Back::Default, {8.25, true}, Align::Centre, Border::None},
     {"Command3", Kind::Button, {5325, 5250, 1152, 312}, u"Esci", Back::LightGrey, {8.25, true}, Align::Centre, Border::None},
@@ -142,8 +145,8 @@ consteval ControlId Id(std::string_view name) {
 // The window's client area and its place on the screen.
 inline constexpr LayoutRect FormRect{1935, 1245, 9240, 6060};
 
-// Layout units to device pixels at `dpi` dots per inch, truncated as the layout was drawn: at
-// 96 dpi the units / 15.
+// Layout units to device pixels at `dpi` dots per inch, truncated toward zero: at 96 dpi the
+// units / 15.
 constexpr int Pixels(int layoutUnits, int dpi = 96) {
     return static_cast<int>(static_cast<long long>(layoutUnits) * dpi / 1440);
 }

@@ -2,6 +2,8 @@
 // commands and write their results; Azzera clears the entries and the resistors; Esci ends.
 #include "window/form1_commands.h"
 
+#include <cstdlib>
+
 #include "design/design.h"
 
 namespace window {
@@ -38,6 +40,15 @@ Answer Dimensiona(const EntryTexts& e) {
 }
 
 }  // namespace
+
+std::u16string_view& EntryTexts::operator[](ControlId box) {
+    if (box == Id("Text1")) return Text1;
+    if (box == Id("Text2")) return Text2;
+    if (box == Id("Text3")) return Text3;
+    if (box == Id("Text4")) return Text4;
+    if (box == Id("Text5")) return Text5;
+    std::abort();
+}
 
 Answer Press(ControlId button, const EntryTexts& entries, char16_t decimalSeparator) {
     if (button == Id("Command1")) return Calcola(entries, decimalSeparator);

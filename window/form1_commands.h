@@ -12,14 +12,18 @@
 
 namespace window {
 
-// The entry boxes' texts as they stand, UTF-16 code units, untouched.
-struct EntryTexts {
-    std::u16string_view Text1, Text2, Text3, Text4, Text5;  // A, B, fo, C1, C2
-};
-
-// The five entry boxes, in the order of EntryTexts.
+// The five entry boxes: A, B, fo, C1, C2.
 inline constexpr std::array<ControlId, 5> EntryBoxes = {
     Id("Text1"), Id("Text2"), Id("Text3"), Id("Text4"), Id("Text5")};
+
+// The entry boxes' texts as they stand, UTF-16 code units, untouched; a front-end sets each
+// by its box.
+struct EntryTexts {
+    std::u16string_view Text1, Text2, Text3, Text4, Text5;
+
+    // The text of `box`, one of EntryBoxes; any other control ends the program.
+    std::u16string_view& operator[](ControlId box);
+};
 
 // A control's new text: an entry box's or a label's caption.
 struct Write {

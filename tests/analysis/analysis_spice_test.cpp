@@ -208,7 +208,7 @@ std::vector<Point> PrintedPoints(const std::string& output) {
 void ExpectCurve(const Ngspice::Run& run, const Parts& parts, const OpAmp& op) {
     ASSERT_TRUE(run.failure.empty()) << run.failure;
     const std::vector<Point> points = PrintedPoints(run.output);
-    ASSERT_GE(points.size(), 50u) << run.output;
+    ASSERT_GE(points.size(), 1000u) << run.output;
     for (const Point& p : points) {
         SCOPED_TRACE(testing::Message() << "f " << p.f);
         EXPECT_NEAR(p.magnitude / analysis::Magnitude(parts, p.f, op), 1, 2e-5);
@@ -288,9 +288,7 @@ TEST_P(SpiceGrid, MeasuresTheLibrarysResponseAndCurve) {
     const OpAmp op = OpAmpOf(model, parts);
     const analysis::Response r = analysis::ResponseOf(parts, op);
     const std::string netlist = analysis::Netlist(parts, {op});
-    const std::string sweep = analysis::Netlist(
-        parts, {op, analysis::SpiceDialect::Ngspice, 13, r.fo / 100, r.fo * 100});
-    const auto runs = Ngspice::RunAll({netlist, PrintingDeck(sweep)}, RunName());
+    const auto runs = Ngspice::RunAll({netlist, PrintingDeck(netlist)}, RunName());
     ExpectAgreement(Measure(runs[0]), r, 1e-4);
     ExpectCurve(runs[1], parts, op);
     if (model == Model::SinglePole) {
@@ -309,6 +307,33 @@ INSTANTIATE_TEST_SUITE_P(Designs, SpiceGrid,
                          testing::Combine(testing::ValuesIn(Grid()),
                                           testing::Values(Model::Ideal, Model::SinglePole)),
                          GridName);
+
+class SpiceHighQ : public testing::TestWithParam<double> {};
+
+// At a high Q the nearest E24 parts move fo by more than B: the sweep follows the parts
+// written, and the ideal op-amp's gain follows the noise gain, so ngspice measures the
+// series circuit's fo, B and gain as the panel states them.
+TEST_P(SpiceHighQ, MeasuresTheSeriesCircuitOfThePanel) {
+    const double Q = GetParam();
+    Parts computed;
+    ASSERT_TRUE(PartsOf({20, Q, 1e3, 1}, computed));
+    const double values[] = {computed.R1, computed.R2, computed.R3, computed.C1, computed.C2};
+    double series[5];
+    for (int i = 0; i < 5; ++i)
+        series[i] = analysis::NearestStandard(values[i], analysis::Series::E24).nearest.value;
+    const Parts parts{series[0], series[1], series[2], series[3], series[4]};
+    const analysis::Response r = analysis::IdealResponse(parts);
+    ASSERT_GT(std::abs(r.fo / analysis::IdealResponse(computed).fo - 1), 1 / Q);
+    const std::string netlist = analysis::Netlist(parts);
+    const auto runs = Ngspice::RunAll({netlist}, RunName());
+    SCOPED_TRACE(netlist);
+    ExpectAgreement(Measure(runs[0]), r, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, SpiceHighQ, testing::Values(1e3, 1e4, 1e6),
+                         [](const testing::TestParamInfo<double>& info) {
+                             return "Q" + Name(info.param);
+                         });
 
 struct GbwCase {
     Design design;

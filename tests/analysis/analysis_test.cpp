@@ -54,7 +54,7 @@ TEST(Analyse, TheWorkedExample) {
         {"fo deviation", p.seriesDeviation.fo, -0.80056, 1e-5},
         {"B deviation", p.seriesDeviation.B, -3.54246, 1e-5},
         {"Q deviation", p.seriesDeviation.Q, 2.84260, 1e-5},
-        {"gain deviation", p.seriesDeviation.gain, 3.125, 1e-9},
+        {"A deviation in dB", p.seriesDeviation.gainDb, 20 * std::log10(1.03125), 1e-9},  // 3.125 % up
         // The GBW searched to three digits; noise gain 1 + 2·Q² and slew rate 2π·fo·1 V with
         // the E24 Q and fo.
         {"GBW within 1 %", p.opAmp.gbw1, 1.66e6, 0},
@@ -75,29 +75,31 @@ TEST(Analyse, TheWorkedExample) {
 
     // The netlist holds the E24 parts, not the computed ones, and the ideal op-amp.
     for (const char* line : {"R1 in mid 16000", "R2 mid 0 820", "R3 inv out 330000",
-                             "C1 mid out 1e-08", "C2 mid inv 1e-08", "Eopamp out 0 0 inv 1e9",
+                             "C1 mid out 1e-08", "C2 mid inv 1e-08", "Eopamp out 0 0 inv 1e+09",
                              ".meas ac gain MAX vm(out)"})
         EXPECT_TRUE(Holds(p.netlist, line)) << line;
 }
 
 TEST(Analyse, TakesTheSeriesTolerancesAndAmplitudeItIsGiven) {
     analysis::Request request{u"20", u"100", u"1000", u"1E-8", u"1.2E-8"};
-    request.series = analysis::Series::E96;
-    request.tolerances = {0.001, 0.02};
-    request.amplitude = 5;
-    request.netlistOpAmp = analysis::SinglePole(2e6);
-    request.dialect = analysis::SpiceDialect::LTspice;
+    request.options.series = analysis::Series::E96;
+    request.options.tolerances = {0.001, 0.02};
+    request.options.amplitude = 5;
+    request.options.opAmp = analysis::SinglePole(2e6);
+    request.options.dialect = analysis::SpiceDialect::LTspice;
     const Panel p = std::get<Panel>(analysis::Analyse(request));
     EXPECT_EQ(p.standard[0].nearest.value, 15800);  // E24 would give 16 kΩ
-    EXPECT_NEAR(p.opAmp.slewRate, 31328.78, 1e-2);  // 5 V at fo 991.73 Hz
-    // Resistors at 0.1 %, capacitors at 2 %: fo between 976.70 Hz and 1018.60 Hz.
-    EXPECT_NEAR(p.worstCase.fo.min, 976.6959, 1e-4);
-    EXPECT_NEAR(p.worstCase.fo.max, 1018.5962, 1e-4);
-    // The E96 parts, C2 among them, the single-pole op-amp of 2 MHz and LTspice's words.
+    // 15,8 kΩ, 750 Ω, 294 kΩ with the capacitors as typed: fo 1001.37 Hz.
+    EXPECT_NEAR(p.withSeries.fo, 1001.3725, 1e-4);
+    EXPECT_NEAR(p.opAmp.slewRate, 31459.05, 1e-2);  // 5 V at fo
+    // Resistors at 0.1 %, capacitors at 2 %: fo between 980.76 Hz and 1022.83 Hz.
+    EXPECT_NEAR(p.worstCase.fo.min, 980.7570, 1e-4);
+    EXPECT_NEAR(p.worstCase.fo.max, 1022.8315, 1e-4);
+    // The E96 resistors, C2 as typed, the single-pole op-amp of 2 MHz and LTspice's words.
     for (const char* line : {"R1 in mid 15800", "R2 mid 0 750", "R3 inv out 294000",
-                             "C2 mid inv 1.21e-08",
-                             "* single-pole op-amp: A0 = 1e+05, GBW = 2e+06 Hz, non-inverting "
-                             "input grounded",
+                             "C2 mid inv 1.2e-08",
+                             "* operazionale a un polo: A0 = 100000, GBW = 2e+06 Hz, ingresso "
+                             "non invertente a massa",
                              ".meas AC gain MAX mag(V(out))"})
         EXPECT_TRUE(Holds(p.netlist, line)) << line;
 }
@@ -115,20 +117,6 @@ TEST(Analyse, AnswersCalcolasMessage) {
         ASSERT_TRUE(std::holds_alternative<design::Message>(answer));
         EXPECT_EQ(std::get<design::Message>(answer).text, cases::Utf16(c.text));
     }
-}
-
-TEST(Curve, SpansTheFrequenciesOnALogScale) {
-    const analysis::Parts p{15915.494309189535, 837.6575952205018, 318309.8861837907, 1e-8, 1e-8};
-    const auto points = analysis::Curve(p, 10, 100000, 5);
-    ASSERT_EQ(points.size(), 5u);
-    const double f[] = {10, 100, 1000, 10000, 100000};
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_NEAR(points[i].f / f[i], 1, 1e-14);
-        EXPECT_NEAR(points[i].gainDb, 20 * std::log10(analysis::Magnitude(p, points[i].f)), 1e-12);
-        EXPECT_NEAR(points[i].phaseDegrees, analysis::PhaseDegrees(p, points[i].f), 1e-12);
-    }
-    EXPECT_NEAR(points[2].gainDb, 20, 1e-6);
-    EXPECT_TRUE(analysis::Curve(p, 10, 1, 5).empty());
 }
 
 }  // namespace

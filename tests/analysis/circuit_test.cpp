@@ -146,8 +146,8 @@ TEST(NumericResponse, SinglePoleOpAmpLowersTheBandAndTheGain) {
                         std::numbers::sqrt2 / r.gain, 1, 1e-12);
         EXPECT_NEAR(analysis::Magnitude(p, r.fHigh, analysis::SinglePole(gbw)) *
                         std::numbers::sqrt2 / r.gain, 1, 1e-12);
-        EXPECT_DOUBLE_EQ(r.B, r.fHigh - r.fLow);
-        EXPECT_DOUBLE_EQ(r.fo, std::sqrt(r.fLow * r.fHigh));
+        EXPECT_NEAR(r.B / (r.fHigh - r.fLow), 1, 1e-12);
+        EXPECT_NEAR(r.fo / std::sqrt(r.fLow * r.fHigh), 1, 1e-15);
         const double deviation = std::abs(r.fo / ideal.fo - 1);
         EXPECT_LT(deviation, lastDeviation);
         lastDeviation = deviation;

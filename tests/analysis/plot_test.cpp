@@ -107,6 +107,12 @@ TEST(PlotOf, TheSinglePoleCurveAndTheWidth) {
     EXPECT_LE(plot.phase.min, -360);
     EXPECT_EQ(Points(plot.opAmp.gain).back().first, 300 - 24);
     EXPECT_EQ(analysis::PlotOf(panel, {100}, u',').width, 280);
+    // Each curve named as the legend names it; the axis and the level mark titled.
+    EXPECT_EQ(plot.ideal.name, u"Valori calcolati");
+    EXPECT_EQ(plot.series.name, u"Serie E24");
+    EXPECT_EQ(plot.opAmp.name, u"Serie E24 con l\u2019operazionale a polo singolo, GBW 100 kHz");
+    EXPECT_EQ(plot.frequencyTitle, u"Frequenza");
+    EXPECT_EQ(plot.levelLabel, u"\u22123 dB");
 }
 
 TEST(PlotTable, HalfDecadesAndTheBandEdges) {

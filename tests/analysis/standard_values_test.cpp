@@ -20,6 +20,9 @@ struct Table {
 };
 
 const Table iec60063[] = {
+    {Series::E3, "E3", {
+         1.0, 2.2, 4.7,
+    }},
     {Series::E6, "E6", {
          1.0, 1.5, 2.2, 3.3, 4.7, 6.8,
     }},
@@ -111,6 +114,9 @@ TEST(NearestStandard, TakesTheNearestOnALogScaleAndItsNeighbours) {
         {1.3417, Series::E12, 1.5, 1.2, 1.8},
         {9.87e6, Series::E192, 9.88e6, 9.76e6, 1e7},
         {2.2e-12, Series::E6, 2.2e-12, 1.5e-12, 3.3e-12},
+        {2.2e-8, Series::E3, 2.2e-8, 1e-8, 4.7e-8},
+        {9.6e-9, Series::E3, 1e-8, 4.7e-9, 2.2e-8},
+        {3.2e-9, Series::E3, 2.2e-9, 1e-9, 4.7e-9},  // √(2.2·4.7) = 3.22 is the middle
     };
     for (const NearestCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " in " << analysis::SeriesName(c.series));

@@ -37,6 +37,8 @@ TEST(ResistorDesign, GivesTheWorkedDesigns) {
         {{u"20", u"100", u"1000", u"1E-8", u"1.2E-8"}, u'.', {u"159.15E+02", u"757.88E+00", u"291.78E+03"}},
         {{u"0", u"100", u"1000", u"1E-8", u"1E-8"}, u'.', {u"159.15E+03", u"799.77E+00", u"318.31E+03"}},
         {{u"60", u"10", u"1000", u"1E-8", u"1E-8"}, u',', {u"159,15E+01", u"837,66E-01", u"318,31E+04"}},
+        // A gain below 0 dB is an attenuation, computed as any other.
+        {{u"-6", u"100", u"1000", u"1E-8", u"1E-8"}, u'.', {u"317.56E+03", u"797.77E+00", u"318.31E+03"}},
         // Anything behind the leading number is ignored.
         {{u"20-5", u"100e", u"1000.0.1", u"1E-8e3", u"1E-8-"}, u'.', {u"159.15E+02", u"837.66E+00", u"318.31E+03"}},
     };
@@ -84,12 +86,42 @@ TEST(ResistorDesign, AnswersTheFirstFailingFieldOnly) {
         {"C1 zero, C2 bad", {u"20", u"100", u"1000", u"0", u"x"}, Said("C1 zero")},
         {"C1 bad, C2 right", {u"20", u"100", u"1000", u"1x", u"1E-8"}, Said("C1 bad character")},
         {"A has no zero test", {u"0", u"0", u"", u"", u""}, Said("B zero")},
-        {"C1 + C2 = 0", {u"20", u"100", u"1000", u"1E-8", u"-1E-8"}, Said("R2 negative")},
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(c.name);
         const auto result = Design(c.entries);
         ASSERT_TRUE(std::holds_alternative<Message>(result));
+        EXPECT_EQ(std::get<Message>(result).text, c.expected);
+    }
+}
+
+// A frequency or a capacitance below zero is refused by its field, the first in the order
+// B, fo, C1, C2; a field before it that reads zero keeps its own answer. Each field's own
+// case is a row of the table of messages.
+TEST(ResistorDesign, RefusesTheFirstNegativeFrequencyOrCapacitor) {
+    const std::u16string negativeB = Said("B negative"), negativeFo = Said("fo negative"),
+                         negativeC1 = Said("C1 negative");
+    const MessageCase cases[] = {
+        {"B -1", {u"20", u"-1", u"1000", u"1E-8", u"1E-8"}, negativeB},
+        {"B and C1 negative", {u"20", u"-100", u"1000", u"-1E-8", u"1E-8"}, negativeB},
+        {"fo and C2 negative", {u"20", u"100", u"-1000", u"1E-8", u"-1E-8"}, negativeFo},
+        {"C1 and C2 negative", {u"20", u"100", u"1000", u"-1E-8", u"-1E-8"}, negativeC1},
+        // Beyond the double range a negative number reads −∞, still below zero.
+        {"fo -1E400", {u"20", u"100", u"-1E400", u"1E-8", u"1E-8"}, negativeFo},
+        {"C1 -1E400 before A 1E999", {u"1E999", u"100", u"1000", u"-1E400", u"1E-8"}, negativeC1},
+        // −0 is zero, not below it.
+        {"B -0", {u"20", u"-0", u"1000", u"1E-8", u"1E-8"}, Said("B zero")},
+        {"C2 -0.0", {u"20", u"100", u"1000", u"1E-8", u"-0.0"}, Said("C2 zero")},
+        // A field that reads zero before the negative one answers first, and the other way round.
+        {"B 0.0 before fo negative", {u"20", u"0.0", u"-1000", u"1E-8", u"1E-8"}, Said("B zero")},
+        {"fo negative before C1 .", {u"20", u"100", u"-1000", u".", u"1E-8"}, negativeFo},
+        {"fo negative before C1 1E-400", {u"20", u"100", u"-1000", u"1E-400", u"1E-8"}, negativeFo},
+    };
+    for (const MessageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = Design(c.entries);
+        ASSERT_TRUE(std::holds_alternative<Message>(result))
+            << testing::PrintToString(std::get<ResistorTexts>(result).r1);
         EXPECT_EQ(std::get<Message>(result).text, c.expected);
     }
 }
@@ -111,7 +143,7 @@ TEST(ResistorDesign, RefusesArithmeticThatCannotGiveAResistor) {
         // Inputs beyond the double range.
         {"A 1E999", {u"1E999", u"100", u"1000", u"1E-8", u"1E-8"}, outOfRange},
         {"fo 1E999", {u"20", u"100", u"1E999", u"1E-8", u"1E-8"}, outOfRange},
-        {"C2 -1E999", {u"20", u"100", u"1000", u"1E-8", u"-1E999"}, outOfRange},
+        {"C2 1E999", {u"20", u"100", u"1000", u"1E-8", u"1E999"}, outOfRange},
         // Av leaves the range on either side.
         {"A 7000", {u"7000", u"100", u"1000", u"1E-8", u"1E-8"}, outOfRange},
         {"A -7000", {u"-7000", u"100", u"1000", u"1E-8", u"1E-8"}, outOfRange},
@@ -141,6 +173,23 @@ TEST(ResistorDesign, RefusesArithmeticThatCannotGiveAResistor) {
             << testing::PrintToString(std::get<ResistorTexts>(result).r1);
         EXPECT_EQ(std::get<Message>(result).text, c.expected);
     }
+}
+
+// The values read come back with the resistors: those the texts say, Q = fo/B, Av = 10^(A/20).
+TEST(ResistorValues, AnswersTheValuesItReadWithTheResistors) {
+    const auto answer = design::ResistorValues(u"20", u"1e2", u"1000.0", u"10E-9", u"1E-8");
+    ASSERT_TRUE(std::holds_alternative<design::DesignValues>(answer));
+    const design::DesignValues& v = std::get<design::DesignValues>(answer);
+    EXPECT_EQ(v.A, 20);
+    EXPECT_EQ(v.B, 100);
+    EXPECT_EQ(v.fo, 1000);
+    EXPECT_EQ(v.C1, 1e-8);
+    EXPECT_EQ(v.C2, 1e-8);
+    EXPECT_EQ(v.Q, 10);
+    EXPECT_EQ(v.Av, 10);
+    EXPECT_NEAR(v.resistors.r1, 15915.494, 1e-3);
+    EXPECT_NEAR(v.resistors.r2, 837.658, 1e-3);
+    EXPECT_NEAR(v.resistors.r3, 318309.886, 1e-3);
 }
 
 // Putting R1, R2, R3 back into H(s) must give the design asked for.

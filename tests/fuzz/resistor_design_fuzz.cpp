@@ -31,6 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Require(fuzz::MatchesPattern(*text, design::DisplayPattern::Resistor, separator),
                       "a resistor text has the display pattern", *text);
     }
-    fuzz::Require(r.r2[0] != u'-', "R2 is never negative", r.r2);
+    const std::u16string zero = design::FormatScientific(0, design::DisplayPattern::Resistor, separator);
+    for (const std::u16string* text : {&r.r1, &r.r2, &r.r3}) {
+        fuzz::Require((*text)[0] != u'-', "no resistor is negative", *text);
+        fuzz::Require(*text != zero, "no resistor is zero", *text);
+    }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <array>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -92,6 +93,22 @@ TEST(Form1Commands, ShowsEveryMessageOfTheTable) {
             EXPECT_EQ(std::get<window::ShowMessage>(answer).text, cases::Utf16(c.text));
         }
     }
+}
+
+// A front-end sets the texts box by box, in any order; only an entry box has a text.
+TEST(Form1Commands, EntryTextsAreSetByTheirBoxes) {
+    window::EntryTexts entries;
+    const std::pair<window::ControlId, std::u16string_view> typed[] = {
+        {Id("Text5"), u"1.2E-8"}, {Id("Text3"), u"1000"}, {Id("Text1"), u"20"},
+        {Id("Text4"), u"1E-8"}, {Id("Text2"), u"100"}};
+    for (const auto& [box, text] : typed)
+        entries[box] = text;
+    const window::Answer answer = window::Press(Id("Command1"), entries, u'.');
+    ASSERT_TRUE(std::holds_alternative<window::Writes>(answer));
+    const auto& writes = std::get<window::Writes>(answer).writes;
+    ASSERT_EQ(writes.size(), 3u);
+    EXPECT_TRUE(writes[1].text == u"757.88E+00");  // R2 reads C2 from Text5
+    EXPECT_DEATH_IF_SUPPORTED(entries[Id("Label9")], "");
 }
 
 // Azzera leaves the suggested capacitors: no press but Dimensiona writes Label12 or Label17.

@@ -2,6 +2,7 @@
 // texts handed out as views of UTF-16 code units, and room the page writes texts into.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +23,14 @@ inline const Text* View(std::u16string_view text) {
     static Text view;
     view = {text.data(), static_cast<std::uint32_t>(text.size())};
     return &view;
+}
+
+// `index` where the page can only send one below `size` (a row, a box, a write): any other
+// is a fault of the page, and stops the module at once.
+inline std::uint32_t Index(std::uint32_t index, std::size_t size) {
+    if (index >= size)
+        __builtin_trap();
+    return index;
 }
 
 // Room for `length` code units in `text`, which the page then fills.

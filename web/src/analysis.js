@@ -1,76 +1,169 @@
 // The panel's way into the module's analysis: the entry texts of the last Calcola and the
-// panel's input texts go in as UTF-16 code units, one JSON document of texts comes out.
+// panel's input texts go in as UTF-16 code units, one JSON document comes out. The documents
+// are described once here; the module's tests check every key of them against these types.
 
 /**
- * @typedef {{caption: string, head: string[], rows: string[][]}} TextTable
- *   rows: each row's first cell heads it
- * @typedef {{at: string, label: string}} Tick  label '' on a minor tick
- * @typedef {{left: string, top: string, width: string, height: string, right: string,
- *            bottom: string, title: string, ticks: Tick[]}} Frame
- * @typedef {object} Plot  every number an SVG coordinate, already written
- * @property {string} width
- * @property {string} height
+ * @typedef {object} TextTable
+ * @property {string} caption
+ * @property {string[]} head
+ * @property {string[][]} rows  each row's first cell heads it
+ * @property {string} note      how its figures are found, '' when it needs no word
+ */
+/**
+ * @typedef {object} Tick
+ * @property {number} at
+ * @property {string} label  '' on a minor tick
+ */
+/**
+ * @typedef {object} Frame
+ * @property {number} left
+ * @property {number} top
+ * @property {number} width
+ * @property {number} height
+ * @property {number} right
+ * @property {number} bottom
+ * @property {string} title
+ * @property {Tick[]} ticks
+ */
+/**
+ * @typedef {object} FrequencyAxis
+ * @property {string} title
+ * @property {number} labelY
+ * @property {Tick[]} ticks
+ */
+/**
+ * One circuit's curves as SVG path data, and its name in the legend.
+ * @typedef {object} Curve
+ * @property {'ideal'|'series'|'opamp'} kind
+ * @property {string} name
+ * @property {string} gain
+ * @property {string} phase
+ */
+/**
+ * @typedef {object} FoMark
+ * @property {number} x
+ * @property {string} label
+ */
+/**
+ * The −3 dB points and their level.
+ * @typedef {object} Band
+ * @property {number} low
+ * @property {number} high
+ * @property {number} y
+ * @property {string} lowLabel
+ * @property {string} highLabel
+ * @property {string} levelLabel
+ */
+/**
+ * The plot's geometry, every number an SVG coordinate.
+ * @typedef {object} Plot
+ * @property {number} width
+ * @property {number} height
  * @property {string} viewBox
  * @property {Frame} gain
  * @property {Frame} phase
- * @property {{title: string, labelY: string, ticks: Tick[]}} frequency
- * @property {{kind: 'ideal'|'series'|'opamp', name: string, gain: string, phase: string}[]} curves
- *           gain, phase: SVG path data
- * @property {{x: string, label: string}} fo
- * @property {{low: string, high: string, y: string, lowLabel: string, highLabel: string,
- *             levelLabel: string}} band  the −3 dB points and their level
+ * @property {FrequencyAxis} frequency
+ * @property {Curve[]} curves
+ * @property {FoMark} fo
+ * @property {Band} band
+ */
+/**
+ * The panel of one design.
  * @typedef {object} PanelDocument
+ * @property {'panel'} kind
  * @property {TextTable} parts
  * @property {TextTable} performance
  * @property {TextTable} opAmp
  * @property {TextTable} tolerances
  * @property {TextTable} sensitivities
- * @property {string} idealSummary
- * @property {string} seriesSummary
+ * @property {string[]} summary  one line for each curve, named as in the legend
  * @property {Plot} plot
  * @property {TextTable} plotData
  * @property {string} netlist
+ * @property {string[]} advice  one line each for values outside the ranges usually chosen
+ */
+/**
+ * Calcola's message for the entries.
+ * @typedef {object} MessageDocument
+ * @property {'message'} kind
+ * @property {string} message
+ */
+/**
+ * @typedef {object} Refusal
+ * @property {string} input  a name of Choices.inputs
+ * @property {string} hint
+ */
+/**
+ * A design Calcola answers that lies outside the panel's practical limits, with the note
+ * the panel shows instead of its figures.
+ * @typedef {object} NoteDocument
+ * @property {'note'} kind
+ * @property {string} note
+ */
+/**
+ * Inputs whose text the panel does not take, each with the hint to show.
+ * @typedef {object} RefusedDocument
+ * @property {'refused'} kind
+ * @property {Refusal[]} refused
+ */
+/** @typedef {PanelDocument|MessageDocument|NoteDocument|RefusedDocument} AnalysisDocument */
+/**
+ * A choice of the panel: its label, the names it offers, and the one chosen at first.
+ * @typedef {object} Choice
+ * @property {string} label
+ * @property {string[]} names
+ * @property {number} chosen
+ */
+/**
+ * The panel's inputs by name, in the module's order, and its choices.
+ * @typedef {object} Choices
+ * @property {string[]} inputs
+ * @property {Choice} series      the resistors'
+ * @property {Choice} capacitors  the capacitors', 'come scritti' among them
  */
 
 /**
  * What the panel asks.
  * @typedef {object} Options
- * @property {1|2|4} series        E12, E24, E96
- * @property {string} resistorTolerance   in %, as typed
- * @property {string} capacitorTolerance  in %, as typed
- * @property {string} amplitude    V peak, as typed
- * @property {boolean} singlePole  the single-pole op-amp of `gbw` in the plot and the netlist
- * @property {string} gbw          MHz, as typed
+ * @property {string} series       a name of Choices.series
+ * @property {string} capacitors   a name of Choices.capacitors
+ * @property {Object<string, string>} inputs  the text typed in each input, by name
+ * @property {boolean} singlePole  the single-pole op-amp of the GBW in the plot and the netlist
  * @property {boolean} ltspice     LTspice's .meas lines, else ngspice's
  * @property {string} separator    the decimal separator, one character
  * @property {number} width        the plot's width in CSS pixels
  */
 
 /**
- * @typedef {{kind: 'panel', document: PanelDocument}
- *         | {kind: 'message', text: string}
- *         | {kind: 'invalid', invalid: {option: '0'|'1'|'2'|'3', hint: string}[]}} Analysis
- *   invalid: the inputs (resistor tolerance, capacitor tolerance, amplitude, GBW) whose text
- *   the module cannot take, each with the hint to show
+ * The panel's inputs and choices, as the module names them.
+ * @param {import('./module.js').PassaBanda} passaBanda
+ * @returns {Choices}
  */
+export function choices(passaBanda) {
+  return JSON.parse(passaBanda.text(passaBanda.exports.pb_analysis_choices()));
+}
 
 /**
  * One analysis of the design that Calcola answered for `entries`.
  * @param {import('./module.js').PassaBanda} passaBanda
+ * @param {Choices} names the module's choices
  * @param {string[]} entries the texts of Text1 … Text5 at that Calcola
  * @param {Options} options
- * @returns {Analysis}
+ * @returns {AnalysisDocument}
  */
-export function analyse(passaBanda, entries, options) {
+export function analyse(passaBanda, names, entries, options) {
   const e = passaBanda.exports;
   entries.forEach((text, box) => passaBanda.write(e.pb_analysis_entry(box, text.length), text));
-  [options.resistorTolerance, options.capacitorTolerance, options.amplitude, options.gbw].forEach(
-    (text, option) => passaBanda.write(e.pb_analysis_option(option, text.length), text),
-  );
-  const status = e.pb_analyse(options.series, options.singlePole ? 1 : 0, options.ltspice ? 1 : 0,
-    options.separator.charCodeAt(0), options.width);
-  const document = JSON.parse(passaBanda.text(e.pb_analysis_document()));
-  if (status === 1) return { kind: 'message', text: document.message };
-  if (status === 2) return { kind: 'invalid', invalid: document.invalid };
-  return { kind: 'panel', document };
+  names.inputs.forEach((name, input) => {
+    const text = options.inputs[name] ?? '';
+    passaBanda.write(e.pb_analysis_input(input, text.length), text);
+  });
+  const index = (choice, name) => {
+    const i = choice.names.indexOf(name);
+    if (i < 0) throw new Error(`no ${name} among ${choice.names}`);
+    return i;
+  };
+  e.pb_analyse(index(names.series, options.series), index(names.capacitors, options.capacitors),
+    options.singlePole ? 1 : 0, options.ltspice ? 1 : 0, options.separator.charCodeAt(0), options.width);
+  return JSON.parse(passaBanda.text(e.pb_analysis_document()));
 }

@@ -56,6 +56,7 @@ export class Form1 {
   constructor(container, passaBanda) {
     this.container = container;
     this.controls = passaBanda.controls();
+    this.entryRows = passaBanda.entryBoxes;
     this.accessible = new Map(passaBanda.accessibleTexts().map((row) => [row.row, row]));
     /** @type {Map<string, HTMLElement>} */
     this.elements = new Map();
@@ -129,14 +130,12 @@ export class Form1 {
 
   /** @returns {HTMLInputElement[]} Text1 … Text5 */
   entryBoxes() {
-    return ['Text1', 'Text2', 'Text3', 'Text4', 'Text5'].map((name) => this.elements.get(name));
+    return this.entryRows.map((row) => this.byRow[row]);
   }
 
   /** @returns {HTMLElement[]} the tab stops in the table's order */
   tabStops() {
-    return this.controls
-      .filter((c) => c.kind === 'entry' || c.kind === 'button')
-      .map((c) => this.byRow[c.row]);
+    return this.controls.filter((c) => c.tabStop).map((c) => this.byRow[c.row]);
   }
 
   /** @returns {{control: object, element: HTMLButtonElement}[]} the four buttons */

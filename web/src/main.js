@@ -12,7 +12,8 @@ const passaBanda = await loadPassaBanda(fetch('passabanda.wasm'));
 const container = document.getElementById('Form1');
 const form = new Form1(container, passaBanda);
 // The panel is code and a module of its own, fetched at the first Calcola that gives results,
-// or taken from the offline cache; offline and never fetched, it is not asked for.
+// or taken from the offline cache; offline and never fetched, it is not asked for, and its
+// place says so in one line.
 async function fetchable(file) {
   const cached = await globalThis.caches?.match(file);
   if (!cached && !navigator.onLine) throw new Error('offline');
@@ -21,6 +22,14 @@ async function fetchable(file) {
 async function loadAnalysis() {
   const cached = await fetchable('passabanda_analysis.wasm');
   return loadPassaBanda(cached ?? fetch('passabanda_analysis.wasm'));
+}
+const analysisSection = document.getElementById('Analisi');
+function sayOffline() {
+  const line = document.createElement('p');
+  line.setAttribute('role', 'status');
+  line.textContent = 'L\u2019analisi non \u00e8 ancora disponibile offline: apri la pagina una volta con la rete.';
+  analysisSection.replaceChildren(line);
+  analysisSection.hidden = false;
 }
 /** @type {import('./panel.js').AnalysisPanel|null} the panel, once made */
 let panel = null;
@@ -32,7 +41,8 @@ function analysisPanel() {
     // The separator is asked when the panel draws: the browser's number formats cost time
     // to make, which the start need not spend.
     .then(({ AnalysisPanel }) => {
-      panel = new AnalysisPanel(document.getElementById('Analisi'), loadAnalysis,
+      analysisSection.replaceChildren();
+      panel = new AnalysisPanel(analysisSection, loadAnalysis,
         () => decimalSeparator(navigator.language), fragmentOf, form.element('Text1'));
       return panel;
     })
@@ -60,14 +70,21 @@ for (const { control, element } of form.buttons()) {
       form.apply(answer.writes);
       announce(answer.announcement);
       if (control.name === 'Command1') {
+        // The earlier design's figures go in the frame that shows the new results.
+        panel?.blank();
         // Busy from the press until the panel has drawn, also while its code comes.
-        const section = document.getElementById('Analisi');
-        section.setAttribute('aria-busy', 'true');
+        analysisSection.setAttribute('aria-busy', 'true');
         const made = await analysisPanel();
-        if (made) made.afterWrites(control.name, entries);
-        else section.removeAttribute('aria-busy');
-      } else {
-        panel?.afterWrites(control.name, entries);
+        if (made) {
+          made.afterWrites(control.name, entries);
+        } else {
+          analysisSection.removeAttribute('aria-busy');
+          sayOffline();
+        }
+      } else if (panel) {
+        panel.afterWrites(control.name, entries);
+      } else if (control.name === 'Command2') {
+        analysisSection.hidden = true;
       }
     } else if (answer.kind === 'message') {
       await new MessageDialog(passaBanda.title, answer.text).show();

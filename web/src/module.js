@@ -1,21 +1,43 @@
 // The page's way into passabanda.wasm: loads the module (in the browser or in node) and wraps
-// its C interface in plain JavaScript values. Texts cross as UTF-16 code units, exactly.
+// its C interface in plain JavaScript values. The control table crosses once, as the JSON
+// document of window/control_table_json.h; other texts as UTF-16 code units, exactly.
 
 /** @typedef {{left: number, top: number, width: number, height: number}} LayoutRect */
 
 /**
+ * What a screen reader is told about a control, as the table document holds it.
+ * @typedef {object} ControlAccessible
+ * @property {string} name           a result's name while it is empty
+ * @property {string} description
+ * @property {number|null} label     row of the caption label beside it
+ * @property {{symbol: string, unit: string}|null} result  how a result names its caption
+ */
+
+/**
  * One row of the control table, in tab order.
  * @typedef {object} Control
- * @property {number} row        place in the table, 0 … 41
- * @property {string} name       "Text1", "Label7(0)", "Image1", …
+ * @property {number} row        place in the table and in tab order, 0 … 41
+ * @property {string} name       the control's identity: "Text1", "Label7(0)", "Image1", …
  * @property {'label'|'entry'|'button'|'picture'} kind
+ * @property {boolean} tabStop   entry boxes and buttons
  * @property {LayoutRect} rect   layout units, 15 to a CSS pixel
  * @property {string} caption
  * @property {number|null} back  0xRRGGBB, or null for the platform's own colour
- * @property {{points: number, bold: boolean, symbol: boolean}} font
- *           symbol: the resistance units, drawn in a face with the omega
+ * @property {{points: number, bold: boolean, face: 'sansSerif'|'withOmega'}} font
+ *           withOmega: the resistance units, drawn in a face with the omega
  * @property {'left'|'centre'|'right'} align
  * @property {'none'|'single'|'sunken'} border
+ * @property {ControlAccessible|null} accessible
+ */
+
+/**
+ * The window as the module describes it.
+ * @typedef {object} ControlTable
+ * @property {string} title          the window's caption
+ * @property {LayoutRect} formRect   the client area: its place on a screen and its size
+ * @property {number} formColour     0xRRGGBB
+ * @property {number[]} entryBoxes   rows of Text1 … Text5 (A, B, fo, C1, C2)
+ * @property {Control[]} controls    the 42 controls in tab order, the picture last
  */
 
 /**
@@ -39,10 +61,6 @@
  */
 
 /** @typedef {{width: number, height: number, pixels: Uint8Array}} Picture */
-
-const kinds = ['label', 'entry', 'button', 'picture'];
-const aligns = ['left', 'centre', 'right'];
-const borders = ['none', 'single', 'sunken'];
 
 // WASI calls the C library may make; none reaches anything. A write is taken whole and lost.
 function wasiStubs(memory) {
@@ -79,6 +97,12 @@ export class PassaBanda {
     this.exports._initialize?.();
   }
 
+  /** @returns {ControlTable} read once, at the first use (the analysis module has none) */
+  get table() {
+    this.parsedTable ??= JSON.parse(this.text(this.exports.pb_control_table()));
+    return this.parsedTable;
+  }
+
   view(address) {
     return new DataView(this.exports.memory.buffer, address);
   }
@@ -100,16 +124,6 @@ export class PassaBanda {
     for (let i = 0; i < text.length; ++i) units[i] = text.charCodeAt(i);
   }
 
-  rect(address) {
-    const view = this.view(address);
-    return {
-      left: view.getInt32(0, true),
-      top: view.getInt32(4, true),
-      width: view.getInt32(8, true),
-      height: view.getInt32(12, true),
-    };
-  }
-
   picture(address, channels) {
     const view = this.view(address);
     const width = view.getInt32(0, true);
@@ -124,76 +138,60 @@ export class PassaBanda {
 
   /** @returns {string} the window's caption, "Passa Banda" */
   get title() {
-    return this.text(this.exports.pb_title());
+    return this.table.title;
   }
 
   /** @returns {LayoutRect} the client area: its place on a screen and its size */
   get formRect() {
-    return this.rect(this.exports.pb_form_rect());
+    return this.table.formRect;
   }
 
   /** @returns {number} the form colour, 0xRRGGBB */
   get formColour() {
-    return this.exports.pb_form_colour();
+    return this.table.formColour;
+  }
+
+  /** @returns {number[]} the rows of Text1 … Text5 */
+  get entryBoxes() {
+    return this.table.entryBoxes;
   }
 
   /** @returns {Control[]} the 42 controls in tab order, the picture last */
   controls() {
-    const e = this.exports;
-    const rows = [];
-    for (let row = 0; row < e.pb_control_count(); ++row) {
-      const back = e.pb_control_back(row);
-      rows.push({
-        row,
-        name: this.text(e.pb_control_name(row)),
-        kind: kinds[e.pb_control_kind(row)],
-        rect: this.rect(e.pb_control_rect(row)),
-        caption: this.text(e.pb_control_caption(row)),
-        back: back < 0 ? null : back,
-        font: {
-          points: e.pb_control_font_points(row),
-          bold: e.pb_control_font_bold(row) !== 0,
-          symbol: e.pb_control_font_face(row) === 1,
-        },
-        align: aligns[e.pb_control_align(row)],
-        border: borders[e.pb_control_border(row)],
-      });
-    }
-    return rows;
+    return this.table.controls;
   }
 
-  /** @returns {AccessibleText[]} */
+  /** @returns {AccessibleText[]} the controls a screen reader is told of, in tab order */
   accessibleTexts() {
-    const e = this.exports;
-    const rows = [];
-    for (let i = 0; i < e.pb_accessible_count(); ++i) {
-      const label = e.pb_accessible_label(i);
-      rows.push({
-        row: e.pb_accessible_control(i),
-        name: this.text(e.pb_accessible_name(i)),
-        description: this.text(e.pb_accessible_description(i)),
-        label: label < 0 ? null : label,
-        result: e.pb_accessible_result(i) !== 0,
-      });
-    }
-    return rows;
+    return this.table.controls
+      .filter((c) => c.accessible !== null)
+      .map(({ row, accessible: { name, description, label, result } }) => ({
+        row,
+        name,
+        description,
+        label,
+        result: result !== null,
+      }));
   }
 
   /**
    * A press of the control at `row`.
    * @param {number} row
-   * @param {string[]} entries the texts of Text1 … Text5, as they stand
+   * @param {string[]} entries the texts of Text1 … Text5 (the entryBoxes), as they stand
    * @param {string} separator the decimal separator of result texts, one character
    * @returns {Answer}
    */
   press(row, entries, separator) {
     const e = this.exports;
-    entries.forEach((text, box) => this.write(e.pb_entry(box, text.length), text));
-    switch (e.pb_press(row, separator.charCodeAt(0))) {
-      case 1:
-        return { kind: 'message', text: this.text(e.pb_message()) };
-      case 2:
-        return { kind: 'end' };
+    this.table.entryBoxes.forEach((box, i) =>
+      this.write(e.pb_entry(box, entries[i].length), entries[i]),
+    );
+    const kind = this.text(e.pb_press(row, separator.charCodeAt(0)));
+    switch (kind) {
+      case 'message':
+        return { kind, text: this.text(e.pb_message()) };
+      case 'end':
+        return { kind };
       default: {
         const writes = [];
         for (let i = 0; i < e.pb_write_count(); ++i)

@@ -1,53 +1,13 @@
 // The panel "Analisi" beside the window: after each Calcola that gives results, the design of
 // those entry texts analysed by the module (series parts, performance, response plot, op-amp,
 // tolerances, netlist, share link); Azzera clears it. Its own inputs change the analysis of
-// that same design. The page only places the module's texts.
-import { analyse } from './analysis.js';
+// that same design. Here: when to analyse and what to show; the elements are panel_view.js's,
+// F6 panel_keys.js's, the copy and the download panel_actions.js's.
+import { analyse, choices } from './analysis.js';
 import { drawPlot } from './plot.js';
-
-function element(name, attributes = {}, text) {
-  const e = document.createElement(name);
-  for (const [key, value] of Object.entries(attributes)) {
-    if (key === 'className') e.className = value;
-    else e.setAttribute(key, value);
-  }
-  if (text !== undefined) e.textContent = text;
-  return e;
-}
-
-// A text input of the panel with its label and the line that says what it takes.
-function numberInput(id, label, value) {
-  const wrapper = element('div', { className: 'panel-field' });
-  const input = element('input', {
-    id, type: 'text', inputmode: 'decimal', autocomplete: 'off', spellcheck: 'false',
-    className: 'panel-input', 'aria-describedby': `${id}-hint`,
-  });
-  input.value = value;
-  const hint = element('span', { id: `${id}-hint`, className: 'panel-hint' });
-  wrapper.append(element('label', { for: id }, label), input, hint);
-  return { wrapper, input, hint };
-}
-
-/**
- * Fills a table from a text table: its caption, the column heads, and rows headed by their
- * first cell.
- * @param {HTMLTableElement} table
- * @param {import('./analysis.js').TextTable} text
- */
-function fillTable(table, text) {
-  const caption = element('caption', {}, text.caption);
-  const head = element('thead');
-  const headRow = element('tr');
-  for (const cell of text.head) headRow.append(element('th', { scope: 'col' }, cell));
-  head.append(headRow);
-  const body = element('tbody');
-  for (const row of text.rows) {
-    const tr = element('tr');
-    row.forEach((cell, i) => tr.append(i === 0 ? element('th', { scope: 'row' }, cell) : element('td', {}, cell)));
-    body.append(tr);
-  }
-  table.replaceChildren(caption, head, body);
-}
+import { buildPanel, clearTable, element, fillChoice, fillTable } from './panel_view.js';
+import { PaneSwitch } from './panel_keys.js';
+import { copyText, downloadNetlist } from './panel_actions.js';
 
 export class AnalysisPanel {
   /**
@@ -60,136 +20,42 @@ export class AnalysisPanel {
    * @param {HTMLElement} windowStart where F6 goes in the window when it comes from nowhere there
    */
   constructor(section, loadAnalysis, separator, fragmentOf, windowStart) {
-    this.fragmentOf = fragmentOf;
-    /** Where the focus was in the window when F6 took it to the panel. */
-    this.windowFocus = windowStart;
     this.section = section;
     this.loadAnalysis = loadAnalysis;
+    this.separator = separator;
+    this.fragmentOf = fragmentOf;
+    this.windowStart = windowStart;
     /** @type {Promise<import('./module.js').PassaBanda>|null} */
     this.analysisModule = null;
+    /** @type {import('./analysis.js').Choices|null} the module's names, once read */
+    this.names = null;
     /** Counts the analyses asked, so that only the last one asked is shown. */
     this.asked = 0;
-    this.separator = separator;
     /** @type {string[]|null} the entry texts of the Calcola shown */
     this.entries = null;
-    this.document = null;
+    /** @type {import('./panel_view.js').PanelView|null} */
+    this.view = null;
     /** @type {Promise<void>|null} the panel built, at its first Calcola, and styled */
     this.built = null;
   }
 
-  /**
-   * Builds the panel's elements and fetches its stylesheet: nothing of the panel is made
-   * before a Calcola asks for it.
-   * @returns {Promise<void>} when the stylesheet is there
-   */
+  /** Builds the panel's elements and wires them: nothing is made before a Calcola asks. */
   build() {
-    const sheet = element('link', { rel: 'stylesheet', href: 'panel.css' });
-    const styled = new Promise((done) => {
-      sheet.addEventListener('load', () => done());
-      sheet.addEventListener('error', () => done());
-    });
-    document.head.append(sheet);
-    const id = (name) => `Analisi-${name}`;
-    const s = this.section;
-    s.classList.add('panel');
-    s.setAttribute('aria-labelledby', id('titolo'));
-    const title = element('h2', { id: id('titolo'), tabindex: '-1' }, 'Analisi');
-    this.title = title;
-    const keys = element('p', { className: 'panel-note' },
-      'F6 passa dalla finestra all\'analisi e ritorno; Tab scorre i comandi di ciascuna.');
-
-    const seriesField = element('div', { className: 'panel-field' });
-    this.series = element('select', { id: id('serie'), className: 'panel-input' });
-    for (const [value, name] of [['1', 'E12'], ['2', 'E24'], ['4', 'E96']])
-      this.series.append(element('option', { value }, name));
-    this.series.value = '2';
-    seriesField.append(element('label', { for: this.series.id }, 'Serie dei valori normalizzati'), this.series);
-
-    this.parts = element('table', { className: 'panel-table', id: id('valori') });
-    this.performance = element('table', { className: 'panel-table', id: id('prestazioni') });
-
-    // The response.
-    const response = element('section', { className: 'panel-group', 'aria-labelledby': id('risposta') });
-    const opAmpChoice = element('fieldset', { className: 'panel-choice' });
-    opAmpChoice.append(element('legend', {}, 'Operazionale nel grafico e nella netlist'));
-    this.ideal = element('input', { type: 'radio', name: id('operazionale'), id: id('ideale'), value: 'ideal' });
-    this.ideal.checked = true;
-    this.singlePole = element('input', { type: 'radio', name: id('operazionale'), id: id('polo'), value: 'pole' });
-    this.gbw = numberInput(id('gbw'), 'GBW (MHz)', '1');
-    const radios = element('div', { className: 'panel-radios' });
-    radios.append(this.ideal, element('label', { for: this.ideal.id }, 'ideale'),
-      this.singlePole, element('label', { for: this.singlePole.id }, 'a polo singolo'));
-    opAmpChoice.append(radios, this.gbw.wrapper);
-    this.plotBox = element('div', { className: 'plot-box' });
-    this.legend = element('ul', { className: 'plot-legend' });
-    this.summary = element('div', { id: id('sintesi'), className: 'plot-summary' });
-    // Heard, not seen: the plot as a table for screen readers.
-    this.plotData = element('table', { className: 'panel-table', id: id('dati') });
-    const plotDataBox = element('div', { className: 'spoken-only' });
-    plotDataBox.append(this.plotData);
-    response.append(element('h3', { id: id('risposta') }, 'Risposta in frequenza'), opAmpChoice,
-      this.plotBox, this.legend, this.summary, plotDataBox);
-
-    // The op-amp.
-    const opAmp = element('section', { className: 'panel-group', 'aria-labelledby': id('op') });
-    this.amplitude = numberInput(id('ampiezza'), 'Ampiezza d\u2019uscita (V di picco)', '1');
-    this.opAmp = element('table', { className: 'panel-table', id: id('operazionale-tabella') });
-    opAmp.append(element('h3', { id: id('op') }, 'Operazionale'), this.amplitude.wrapper, this.opAmp);
-
-    // The tolerances.
-    const tolerance = element('section', { className: 'panel-group', 'aria-labelledby': id('tol') });
-    this.resistorTolerance = numberInput(id('tolleranza-r'), 'Tolleranza dei resistori (%)', '1');
-    this.capacitorTolerance = numberInput(id('tolleranza-c'), 'Tolleranza dei condensatori (%)', '5');
-    this.tolerances = element('table', { className: 'panel-table', id: id('tolleranze') });
-    this.sensitivities = element('table', { className: 'panel-table', id: id('sensibilita') });
-    tolerance.append(element('h3', { id: id('tol') }, 'Tolleranze'), this.resistorTolerance.wrapper,
-      this.capacitorTolerance.wrapper, this.tolerances, this.sensitivities);
-
-    // The netlist.
-    const netlist = element('section', { className: 'panel-group', 'aria-labelledby': id('sim') });
-    const simulatorField = element('div', { className: 'panel-field' });
-    this.simulator = element('select', { id: id('simulatore'), className: 'panel-input' });
-    this.simulator.append(element('option', { value: 'ngspice' }, 'ngspice'),
-      element('option', { value: 'ltspice' }, 'LTspice'));
-    simulatorField.append(element('label', { for: this.simulator.id }, 'Simulatore'), this.simulator);
-    this.netlist = element('textarea', { id: id('netlist'), className: 'panel-netlist', rows: '12', spellcheck: 'false' });
-    this.netlist.readOnly = true;
-    const actions = element('div', { className: 'panel-actions' });
-    this.copy = element('button', { type: 'button', className: 'panel-button' }, 'Copia la netlist');
-    this.download = element('button', { type: 'button', className: 'panel-button' }, 'Scarica passabanda.cir');
-    actions.append(this.copy, this.download);
-    netlist.append(element('h3', { id: id('sim') }, 'Simulazione'), simulatorField,
-      element('label', { for: this.netlist.id }, 'Netlist SPICE'), this.netlist, actions);
-
-    // The share link.
-    const share = element('section', { className: 'panel-group', 'aria-labelledby': id('condividi') });
-    this.link = element('a', { id: id('collegamento') }, 'Collegamento a questo progetto');
-    this.copyLink = element('button', { type: 'button', className: 'panel-button' }, 'Copia il collegamento');
-    share.append(element('h3', { id: id('condividi') }, 'Condividi'),
-      element('p', { className: 'panel-note' },
-        'Il collegamento porta i cinque valori scritti; aprirlo li riscrive nelle caselle e non calcola nulla.'),
-      this.link, this.copyLink);
-
-    this.status = element('p', { className: 'panel-status', role: 'status' });
-
-    s.append(title, keys, seriesField, this.parts, this.performance, response, opAmp, tolerance, netlist, share,
-      this.status);
-
-    for (const input of [this.series, this.simulator, this.ideal, this.singlePole, this.gbw.input,
-      this.amplitude.input, this.resistorTolerance.input, this.capacitorTolerance.input])
+    const v = this.view = buildPanel(this.section);
+    for (const input of [v.series.select, v.capacitors.select, v.simulator, v.ideal, v.singlePole,
+      ...Object.values(v.inputs).map((field) => field.input)])
       input.addEventListener('change', () => this.update());
-    this.copy.addEventListener('click', () => this.copyText(this.netlist.value, 'Netlist copiata negli appunti'));
-    this.copyLink.addEventListener('click', () => this.copyText(this.link.href, 'Collegamento copiato negli appunti'));
-    this.download.addEventListener('click', () => this.downloadNetlist());
-
-    document.addEventListener('keydown', (event) => this.switchPane(event));
+    v.copy.addEventListener('click', () => copyText(v.netlist.value, v.status, 'Netlist copiata negli appunti'));
+    v.copyLink.addEventListener('click', () => copyText(v.link.href, v.status, 'Collegamento copiato negli appunti'));
+    v.download.addEventListener('click', () => downloadNetlist(v.netlist.value, v.status));
+    new PaneSwitch(this.section, v.title, this.windowStart);
 
     // The plot is drawn for the width it has; a new width draws it again.
     this.plotWidth = 0;
     new ResizeObserver(() => {
-      if (this.entries && this.plotBox.clientWidth !== this.plotWidth) this.update();
-    }).observe(this.plotBox);
-    return styled;
+      if (this.entries && v.plotBox.clientWidth !== this.plotWidth) this.update();
+    }).observe(v.plotBox);
+    return v.styled;
   }
 
   /**
@@ -205,42 +71,35 @@ export class AnalysisPanel {
 
   show(entries) {
     this.built ??= this.build();
+    this.blank();
     this.entries = [...entries];
-    this.status.textContent = '';
+    this.view.status.textContent = '';
     this.update();
   }
 
   clear() {
-    if (!this.built) return;
+    if (!this.view) return;
     this.entries = null;
-    this.document = null;
     this.section.hidden = true;
-    for (const table of [this.parts, this.performance, this.plotData, this.opAmp, this.tolerances, this.sensitivities])
-      table.replaceChildren();
-    this.plotBox.replaceChildren();
-    this.legend.replaceChildren();
-    this.summary.replaceChildren();
-    this.netlist.value = '';
-    this.link.removeAttribute('href');
-    this.status.textContent = '';
+    this.blank();
+    this.view.status.textContent = '';
   }
 
   /**
-   * F6 moves the keyboard between the window and the panel, as between the panes of a desktop
-   * program: the window's ring keeps Tab inside the window. Into the panel the focus goes to
-   * its heading, from where Tab goes through its controls; back, to where it was.
-   * @param {KeyboardEvent} event
+   * No figure left of the design shown: at the press of Calcola, before the window paints its
+   * new results, and by Azzera.
    */
-  switchPane(event) {
-    if (event.key !== 'F6' || event.altKey || event.ctrlKey || event.metaKey) return;
-    if (this.section.hidden || document.querySelector('dialog[open]')) return;
-    event.preventDefault();
-    if (this.section.contains(document.activeElement)) {
-      this.windowFocus.focus();
-    } else {
-      if (document.activeElement?.closest('#Form1')) this.windowFocus = document.activeElement;
-      this.title.focus();
-    }
+  blank() {
+    const v = this.view;
+    if (!v) return;
+    for (const table of v.tables) clearTable(table);
+    v.plotBox.replaceChildren();
+    v.legend.replaceChildren();
+    v.summary.replaceChildren();
+    v.advice.replaceChildren();
+    v.note.textContent = '';
+    v.netlist.value = '';
+    v.link.removeAttribute('href');
   }
 
   /** The program ends: the panel goes with the window. */
@@ -248,17 +107,17 @@ export class AnalysisPanel {
     this.section.remove();
   }
 
+  /** @returns {import('./analysis.js').Options} */
   options() {
+    const v = this.view;
     return {
-      series: Number.parseInt(this.series.value, 10),
-      resistorTolerance: this.resistorTolerance.input.value,
-      capacitorTolerance: this.capacitorTolerance.input.value,
-      amplitude: this.amplitude.input.value,
-      singlePole: this.singlePole.checked,
-      gbw: this.gbw.input.value,
-      ltspice: this.simulator.value === 'ltspice',
+      series: v.series.select.value,
+      capacitors: v.capacitors.select.value,
+      inputs: Object.fromEntries(Object.entries(v.inputs).map(([name, field]) => [name, field.input.value])),
+      singlePole: v.singlePole.checked,
+      ltspice: v.simulator.value === 'ltspice',
       separator: this.separator(),
-      width: this.plotBox.clientWidth,
+      width: v.plotBox.clientWidth,
     };
   }
 
@@ -289,71 +148,64 @@ export class AnalysisPanel {
       await this.built;
       if (asked !== this.asked || !this.entries) return false;
       this.section.hidden = false;
-      this.status.textContent = 'L\'analisi non è disponibile senza rete: riprova quando la rete torna.';
+      this.view.status.textContent = 'L\'analisi non è disponibile senza rete: riprova quando la rete torna.';
       return false;
     }
     await this.built;
+    const v = this.view;
+    if (!this.names) {
+      this.names = choices(module);
+      fillChoice(v.series, this.names.series);
+      fillChoice(v.capacitors, this.names.capacitors);
+    }
     await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted)));
     if (asked !== this.asked || !this.entries) return false;
     this.section.hidden = false;
+    // The figures' places shown before the plot's width is read; a note hides them again.
+    v.note.hidden = true;
+    for (const group of v.figures) group.hidden = false;
     const options = this.options();
-    const answer = analyse(module, this.entries, options);
-    const fields = [this.resistorTolerance, this.capacitorTolerance, this.amplitude, this.gbw];
-    const invalid = answer.kind === 'invalid' ? answer.invalid : [];
-    fields.forEach((field, i) => {
-      const wrong = invalid.find((row) => row.option === String(i));
+    const answer = analyse(module, this.names, this.entries, options);
+    const refused = answer.kind === 'refused' ? answer.refused : [];
+    for (const [name, field] of Object.entries(v.inputs)) {
+      const wrong = refused.find((refusal) => refusal.input === name);
       if (wrong) field.input.setAttribute('aria-invalid', 'true');
       else field.input.removeAttribute('aria-invalid');
       field.hint.textContent = wrong ? wrong.hint : '';
-    });
+    }
+    if (answer.kind === 'note') {
+      // Outside the practical limits: the note in place of the figures.
+      this.blank();
+      v.note.textContent = answer.note;
+      v.note.hidden = false;
+      for (const group of v.figures) group.hidden = true;
+      return false;
+    }
     // A text that is no number, or a message, leaves the figures as they were.
     if (answer.kind !== 'panel') return false;
     this.plotWidth = options.width;
-    this.render(answer.document);
+    this.render(answer);
     return true;
   }
 
   /** @param {import('./analysis.js').PanelDocument} d */
   render(d) {
-    this.document = d;
-    fillTable(this.parts, d.parts);
-    fillTable(this.performance, d.performance);
-    fillTable(this.opAmp, d.opAmp);
-    fillTable(this.tolerances, d.tolerances);
-    fillTable(this.sensitivities, d.sensitivities);
-    fillTable(this.plotData, d.plotData);
-
-    this.summary.replaceChildren(
-      element('p', {}, `Valori calcolati: ${d.idealSummary}`),
-      element('p', {}, `${d.plot.curves[1].name}: ${d.seriesSummary}`),
-    );
-    drawPlot(this.plotBox, d.plot, this.summary.id);
-    this.legend.replaceChildren(...d.plot.curves.map((curve) => {
+    const v = this.view;
+    fillTable(v.parts, d.parts);
+    fillTable(v.performance, d.performance);
+    fillTable(v.opAmp, d.opAmp);
+    fillTable(v.tolerances, d.tolerances);
+    fillTable(v.sensitivities, d.sensitivities);
+    fillTable(v.plotData, d.plotData);
+    v.summary.replaceChildren(...d.summary.map((line) => element('p', {}, line)));
+    v.advice.replaceChildren(...d.advice.map((line) => element('li', {}, line)));
+    drawPlot(v.plotBox, d.plot, v.summary.id);
+    v.legend.replaceChildren(...d.plot.curves.map((curve) => {
       const item = element('li');
       item.append(element('span', { className: `swatch swatch-${curve.kind}`, 'aria-hidden': 'true' }), curve.name);
       return item;
     }));
-
-    this.netlist.value = d.netlist;
-    this.link.href = this.fragmentOf(this.entries);
-  }
-
-  async copyText(text, done) {
-    try {
-      await navigator.clipboard.writeText(text);
-      this.status.textContent = done;
-    } catch {
-      this.status.textContent = 'Non \u00e8 stato possibile copiare: seleziona il testo e copialo a mano.';
-    }
-  }
-
-  downloadNetlist() {
-    const url = URL.createObjectURL(new Blob([this.netlist.value], { type: 'text/plain' }));
-    const anchor = element('a', { href: url, download: 'passabanda.cir', hidden: '' });
-    document.body.append(anchor);
-    anchor.click();
-    anchor.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 1000);
-    this.status.textContent = 'Netlist scaricata in passabanda.cir';
+    v.netlist.value = d.netlist;
+    v.link.href = this.fragmentOf(this.entries);
   }
 }

@@ -1,5 +1,6 @@
 // The module alone under node, through the page's loader: the table it exports, a press of
-// each button, the pictures, and that it asks nothing of the system but three quiet calls.
+// each button, the pictures, the arguments it refuses, and that it asks nothing of the system
+// but three quiet calls.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { test } from 'node:test';
@@ -29,8 +30,33 @@ test('the table: the 42 controls of the golden table, the caption, the form colo
   assert.equal(passaBanda.title, 'Passa Banda');
   assert.equal(passaBanda.formColour, 0xc0c0ff);
   assert.deepEqual(passaBanda.formRect, { left: 1935, top: 1245, width: 9240, height: 6060 });
-  // The omega labels, and they alone, in the face that has an omega.
-  assert.deepEqual(table.filter((c) => c.font.symbol).map((c) => c.name), ['Label8(11)', 'Label8(12)', 'Label8(13)']);
+  // All that a control carries, the golden table's fields and the rest, for the picture.
+  assert.deepEqual(table.at(-1), {
+    row: 41, name: 'Image1', kind: 'picture', tabStop: false,
+    rect: { left: 120, top: 2280, width: 6345, height: 2865 }, caption: '', back: null,
+    font: { points: 0, bold: false, face: 'sansSerif' }, align: 'left', border: 'sunken',
+    accessible: {
+      name: 'Schema del filtro', description: table.at(-1).accessible.description, label: null, result: null,
+    },
+  });
+});
+
+// The enumerations cross by name: each name against controls known to carry it.
+test('the table names kinds, faces, alignments, borders and tab stops', () => {
+  const controls = passaBanda.controls();
+  const of = (name) => controls[row[name]];
+  for (const [name, kind, align, border] of [
+    ['Label1', 'label', 'left', 'none'], ['Label7(0)', 'label', 'centre', 'none'],
+    ['Label9', 'label', 'right', 'single'], ['Text1', 'entry', 'right', 'single'],
+    ['Command1', 'button', 'centre', 'none'], ['Image1', 'picture', 'left', 'sunken'],
+  ]) assert.deepEqual([of(name).kind, of(name).align, of(name).border], [kind, align, border], name);
+  assert.deepEqual(controls.filter((c) => c.font.face === 'withOmega').map((c) => c.name),
+    ['Label8(11)', 'Label8(12)', 'Label8(13)']);
+  assert.deepEqual(controls.filter((c) => c.tabStop).map((c) => c.name),
+    ['Text1', 'Text3', 'Text4', 'Text5', 'Command1', 'Command2', 'Command3', 'Command4', 'Text2']);
+  assert.deepEqual(passaBanda.entryBoxes.map((r) => controls[r].name), ['Text1', 'Text2', 'Text3', 'Text4', 'Text5']);
+  assert.deepEqual(controls.map((c) => c.row), [...controls.keys()]);
+  assert.deepEqual(of('Label9').accessible.result, { symbol: 'R1', unit: 'ohm' });
 });
 
 test('the accessible texts name the entry boxes by their caption labels', () => {
@@ -69,6 +95,37 @@ test('a press of Calcola writes R1, R2, R3 in order, names them and says them on
   assert.deepEqual(answer.writes.map((w) => w.row), [row.Label9, row.Label10, row.Label11]);
   assert.equal(answer.writes[0].name, 'R1: 159.15E+02 ohm');
   assert.equal(answer.announcement, 'R1: 159.15E+02 ohm, R2: 837.66E+00 ohm, R3: 318.31E+03 ohm');
+});
+
+test('after a message or the end a press has no writes, and reading one stops the module', async () => {
+  const fresh = await loadPassaBanda(bytes);
+  const e = fresh.exports;
+  for (const button of ['Command1', 'Command3']) {
+    fresh.press(row[button], ['', '', '', '', ''], '.');
+    assert.equal(e.pb_write_count(), 0, button);
+    for (const read of [e.pb_write_control, e.pb_write_text, e.pb_write_name])
+      assert.throws(() => read(0), WebAssembly.RuntimeError, button);
+  }
+  const answer = fresh.press(row.Command4, ['', '', '1000', '', ''], '.');
+  assert.equal(answer.writes.length, 2);
+  assert.throws(() => e.pb_write_text(2), WebAssembly.RuntimeError);
+});
+
+// A row, a box or a separator the page can never send stops the module; a scale is held.
+test('arguments beyond their range stop the module, a scale is held to [0.5, 4]', async () => {
+  for (const call of [
+    (e) => e.pb_press(42, 46),
+    (e) => e.pb_press(row.Command1, 0x10000),
+    (e) => e.pb_entry(row.Label1, 1),
+    (e) => e.pb_entry(42, 1),
+  ]) {
+    const fresh = await loadPassaBanda(bytes);
+    assert.throws(() => call(fresh.exports), WebAssembly.RuntimeError, call.toString());
+  }
+  for (const [scale, width, height] of [[0, 209, 93], [NaN, 209, 93], [-3, 209, 93], [4, 1676, 748], [1e9, 1676, 748]]) {
+    const picture = passaBanda.schematic(scale);
+    assert.deepEqual([picture.width, picture.height], [width, height], `scale ${scale}`);
+  }
 });
 
 test('the pictures: the schematic at whole and broken scales, the icon in whole blocks', () => {

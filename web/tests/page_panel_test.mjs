@@ -51,7 +51,16 @@ test('the worked example: parts, performance, op-amp, tolerances, plot and netli
     rows: [workedPanelLine('parts.head'), ...workedPanel('parts')],
   });
   assert.deepEqual((await table(page, 'Analisi-prestazioni')).rows.slice(1), workedPanel('performance'));
-  assert.deepEqual((await table(page, 'Analisi-operazionale-tabella')).rows.slice(1), workedPanel('opAmp'));
+  assert.deepEqual(await table(page, 'Analisi-operazionale-tabella'), {
+    caption: workedPanelLine('opAmp.caption')[0],
+    rows: [['Grandezza', 'Valore'], ...workedPanel('opAmp')],
+  });
+  // The tolerances' model, under their table and describing it.
+  const model = page.locator('#Analisi-tolleranze-nota');
+  assert.equal(await model.textContent(), workedPanelLine('tolerances.note')[0]);
+  assert.equal(await model.isVisible(), true);
+  assert.equal(await page.locator('#Analisi-tolleranze').getAttribute('aria-describedby'), 'Analisi-tolleranze-nota');
+  assert.equal(await page.locator('#Analisi-operazionale-tabella-nota').isHidden(), true, 'no n.d. to explain');
   assert.deepEqual((await table(page, 'Analisi-tolleranze')).rows.slice(1), workedPanel('tolerances'));
   assert.deepEqual((await table(page, 'Analisi-sensibilita')).rows,
     [workedPanelLine('sensitivities.head'), ...workedPanel('sensitivities')]);
@@ -60,8 +69,8 @@ test('the worked example: parts, performance, op-amp, tolerances, plot and netli
   // the −3 dB points; the same response as a table for screen readers.
   const plot = page.getByRole('img', { name: /guadagno massimo/ });
   assert.equal(await plot.getAttribute('aria-labelledby'), 'Analisi-sintesi');
-  assert.equal(await page.textContent('#Analisi-sintesi p'),
-    `Valori calcolati: ${workedPanelLine('idealSummary')[0]}`);
+  assert.deepEqual(await page.locator('#Analisi-sintesi p').allTextContents(),
+    workedPanel('summary').map(([line]) => line));
   const marks = await page.evaluate(() => {
     const svg = document.querySelector('#Analisi svg.plot');
     const all = (s) => [...svg.querySelectorAll(s)];
@@ -116,16 +125,31 @@ test('the worked example: parts, performance, op-amp, tolerances, plot and netli
 test('the panel\'s own inputs: the series, the single-pole op-amp, a text that is no number', async () => {
   const { page, problems } = await site.open(italian);
   await calcola(page);
-  await page.getByLabel('Serie dei valori normalizzati').selectOption('E96');
+  const series = page.getByLabel('Serie dei valori normalizzati');
+  assert.deepEqual(await series.locator('option').allTextContents(), ['E6', 'E12', 'E24', 'E48', 'E96', 'E192']);
+  await series.selectOption('E96');
   await settled(page);
   assert.deepEqual((await table(page, 'Analisi-valori')).rows[1], ['R1', '15,9 kΩ', '15,8 kΩ', '−0,73 %']);
+  const capacitors = page.getByLabel('Serie dei condensatori');
+  assert.equal(await capacitors.inputValue(), 'come scritti');
+  await capacitors.selectOption('E3');
+  await settled(page);
+  assert.equal((await table(page, 'Analisi-valori')).caption, 'Valori normalizzati (E96; condensatori E3)');
+  await capacitors.selectOption('come scritti');
+  await settled(page);
 
   await page.getByLabel('a polo singolo').check();
   await page.getByLabel('GBW (MHz)').fill('0,5');
   await page.getByLabel('GBW (MHz)').press('Enter');
   await settled(page);
   await page.waitForFunction(() => document.querySelectorAll('#Analisi path.curve-opamp').length === 2);
-  assert.ok((await page.getByLabel('Netlist SPICE').inputValue()).includes('GBW = 5e+05 Hz'));
+  // The summary, and so the plot's name, speaks of the single-pole curve too.
+  const opAmpLine = 'Serie E96 con l’operazionale a polo singolo, GBW 500 kHz: guadagno massimo ';
+  const lines = await page.locator('#Analisi-sintesi p').allTextContents();
+  assert.equal(lines.length, 3);
+  assert.ok(lines[2].startsWith(opAmpLine), lines[2]);
+  assert.equal(await page.getByRole('img', { name: new RegExp(opAmpLine) }).count(), 1);
+  assert.ok((await page.getByLabel('Netlist SPICE').inputValue()).includes('GBW = 500000 Hz'));
   assert.equal((await table(page, 'Analisi-dati')).rows[0].length, 7);
 
   const before = await panelText(page);
@@ -165,6 +189,59 @@ test('a negative R2 and a message leave the panel as it was; Azzera clears it', 
   // An option changed while nothing is shown computes nothing.
   await page.evaluate(() => document.getElementById('Analisi-serie').dispatchEvent(new Event('change')));
   assert.equal(await page.locator('#Analisi').isHidden(), true);
+  assert.deepEqual(problems, []);
+});
+
+test('beyond the practical limits the panel shows its note and no figure of an earlier design', async () => {
+  const { page, problems } = await site.open(italian);
+  const figures = () => page.evaluate(() => ({
+    cells: document.querySelectorAll('#Analisi td').length,
+    plots: document.querySelectorAll('#Analisi svg').length,
+    netlist: document.getElementById('Analisi-netlist').value,
+  }));
+  const nothing = { cells: 0, plots: 0, netlist: '' };
+  const note = page.locator('#Analisi-nota');
+  const tooHigh = { ...worked, Text3: '1E9' };
+  const expected = 'Analisi non disponibile: i valori escono dai limiti pratici (fo 1,00 GHz, Q 10⁷)';
+
+  // On a first Calcola, and after a good one.
+  await calcola(page, tooHigh);
+  assert.equal(await note.textContent(), expected);
+  assert.equal(await note.isVisible(), true);
+  assert.deepEqual(await figures(), nothing);
+  assert.equal(await page.locator('#Analisi-valori').isVisible(), false);
+  await calcola(page);
+  assert.equal(await note.isVisible(), false);
+  assert.deepEqual((await table(page, 'Analisi-valori')).rows[1], ['R1', '15,9 kΩ', '16 kΩ', '+0,53 %']);
+  // Advice beside the figures: R2 below 1 kΩ in the worked example.
+  assert.match(await page.locator('#Analisi-consigli').innerText(), /^R2 sotto 1 kΩ/);
+  await calcola(page, tooHigh);
+  assert.equal(await note.textContent(), expected);
+  assert.deepEqual(await figures(), nothing);
+  assert.equal(await page.locator('#Analisi-grafico, #Analisi svg').count(), 0);
+  assert.doesNotMatch(await panelText(page), /15,9 kΩ|kΩ/);
+
+  // In the very task of the press that writes new results the earlier figures are gone.
+  await calcola(page);
+  await fill(page, { ...worked, Text2: '200' });
+  const atPress = await page.evaluate(() => {
+    document.getElementById('Command1').click();
+    return { label: document.getElementById('Label9').textContent, cells: document.querySelectorAll('#Analisi td').length };
+  });
+  assert.notEqual(atPress.label, '159,15E+02');
+  assert.equal(atPress.cells, 0);
+  await settled(page);
+  assert.equal((await table(page, 'Analisi-prestazioni')).rows[2][1], '200 Hz');
+  assert.equal(await page.locator('#Analisi-consigli li').count(), 0);
+
+  // An input of the panel that is no number, at a new Calcola: its hint and no figures.
+  const tolerance = page.getByLabel('Tolleranza dei resistori (%)');
+  await tolerance.fill('100');
+  await tolerance.press('Tab');
+  await settled(page);
+  await calcola(page);
+  assert.equal(await tolerance.getAttribute('aria-invalid'), 'true');
+  assert.deepEqual(await figures(), nothing);
   assert.deepEqual(problems, []);
 });
 
@@ -287,16 +364,20 @@ test('F6 takes the keyboard from the window to the panel and back; Tab stays in 
   assert.deepEqual(problems, []);
 });
 
-test('offline, the panel comes from the cache once fetched, and stays away when it never was', async () => {
+test('offline, the panel comes from the cache once fetched, and says in one line when it never was', async () => {
   const { context, page, problems } = await site.open(italian);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await context.setOffline(true);
   await calcola(page);
   assert.deepEqual(await texts(page, ['Label9']), ['159,15E+02'], 'the window needs no network');
-  assert.equal(await page.locator('#Analisi').isHidden(), true, 'no panel that cannot work');
+  assert.equal(await page.locator('#Analisi').innerText(),
+    'L’analisi non è ancora disponibile offline: apri la pagina una volta con la rete.');
+  await page.getByRole('button', { name: 'Azzera' }).click();
+  assert.equal(await page.locator('#Analisi').isHidden(), true, 'Azzera clears the line too');
 
   await context.setOffline(false);
   await calcola(page);
+  assert.equal(await page.getByText('non è ancora disponibile offline').count(), 0);
   assert.equal((await table(page, 'Analisi-valori')).rows[1][2], '16 kΩ');
   await context.setOffline(true);
   await page.reload();

@@ -1,75 +1,174 @@
 // The panel's analysis through the module alone, under node and the page's own loader: the
-// document for the worked example, the inputs it refuses, Calcola's message, and its time.
+// document for the worked example, the inputs it refuses, Calcola's message, every key of the
+// documents against the types analysis.js writes for them, the choices by name, and its time.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { test } from 'node:test';
 import { loadPassaBanda } from '../src/module.js';
-import { analyse } from '../src/analysis.js';
+import { analyse, choices } from '../src/analysis.js';
 import { messageOf, workedPanel, workedPanelLine } from './cases.mjs';
 import { siteFolder } from './site.mjs';
 
 const passaBanda = await loadPassaBanda(await readFile(`${siteFolder}/passabanda_analysis.wasm`));
+const names = choices(passaBanda);
 const worked = ['20', '100', '1000', '1E-8', '1E-8'];
 const defaults = {
-  series: 2, resistorTolerance: '1', capacitorTolerance: '5', amplitude: '1', singlePole: false,
-  gbw: '1', ltspice: false, separator: ',', width: 480,
+  series: 'E24', capacitors: 'come scritti',
+  inputs: { resistorTolerance: '1', capacitorTolerance: '5', amplitude: '1', gbw: '1' },
+  singlePole: false, ltspice: false, separator: ',', width: 480,
 };
+const run = (entries, options) => analyse(passaBanda, names, entries, { ...defaults, ...options });
+const withInputs = (inputs) => ({ inputs: { ...defaults.inputs, ...inputs } });
+
+// The typedefs of analysis.js: for each, its properties and their types.
+const source = await readFile(new URL('../src/analysis.js', import.meta.url), 'utf8');
+const types = new Map();
+for (const block of source.matchAll(/\/\*\*([\s\S]*?)\*\//g)) {
+  const name = block[1].match(/@typedef \{object\} (\w+)/)?.[1];
+  if (!name) continue;
+  types.set(name, new Map([...block[1].matchAll(/@property \{([^}]+)\} (\w+)/g)].map((m) => [m[2], m[1]])));
+}
+
+// Whether `value` is of `type` as written in a typedef; every object's keys exactly its own.
+function check(value, type, where) {
+  if (type.endsWith('[]')) {
+    assert.ok(Array.isArray(value), `${where}: an array`);
+    value.forEach((item, i) => check(item, type.slice(0, -2), `${where}[${i}]`));
+  } else if (type.startsWith("'")) {
+    assert.ok(type.split('|').map((t) => t.slice(1, -1)).includes(value), `${where}: ${value} of ${type}`);
+  } else if (['string', 'number', 'boolean'].includes(type)) {
+    assert.equal(typeof value, type, where);
+  } else {
+    const properties = types.get(type);
+    assert.ok(properties, `${where}: a type ${type}`);
+    assert.deepEqual(Object.keys(value).sort(), [...properties.keys()].sort(), `${where}: the keys of ${type}`);
+    for (const [key, keyType] of properties) check(value[key], keyType, `${where}.${key}`);
+  }
+}
 
 test('the worked example: the E24 parts, the performance, the op-amp and the netlist', () => {
-  const answer = analyse(passaBanda, worked, defaults);
-  assert.equal(answer.kind, 'panel');
-  const d = answer.document;
+  const d = run(worked, {});
+  assert.equal(d.kind, 'panel');
+  assert.equal(d.parts.caption, workedPanelLine('parts.caption')[0]);
   assert.deepEqual(d.parts.rows, workedPanel('parts'));
   assert.deepEqual(d.performance.rows, workedPanel('performance'));
+  assert.equal(d.opAmp.caption, workedPanelLine('opAmp.caption')[0]);
   assert.deepEqual(d.opAmp.rows, workedPanel('opAmp'));
-  assert.equal(d.idealSummary, workedPanelLine('idealSummary')[0]);
+  assert.equal(d.tolerances.note, workedPanelLine('tolerances.note')[0]);
+  assert.deepEqual(d.summary, workedPanel('summary').map(([line]) => line));
   assert.equal(d.plot.viewBox, '0 0 480 344');
-  assert.deepEqual(d.plot.curves.map((c) => c.kind), ['ideal', 'series']);
+  assert.deepEqual(d.plot.curves.map((c) => [c.kind, c.name]), [['ideal', 'Valori calcolati'], ['series', 'Serie E24']]);
   assert.deepEqual(d.plot.frequency.ticks.filter((t) => t.label).map((t) => [t.at, t.label]),
-    [['48', '10 Hz'], ['150', '100 Hz'], ['252', '1 kHz'], ['354', '10 kHz'], ['456', '100 kHz']]);
-  assert.equal(d.plot.fo.x, '252');
+    [[48, '10 Hz'], [150, '100 Hz'], [252, '1 kHz'], [354, '10 kHz'], [456, '100 kHz']]);
+  assert.equal(d.plot.fo.x, 252);
+  assert.equal(d.plot.frequency.title, 'Frequenza');
+  assert.equal(d.plot.band.levelLabel, '−3 dB');
   for (const line of ['R1 in mid 16000', 'R2 mid 0 820', 'R3 inv out 330000', 'C1 mid out 1e-08',
-    'C2 mid inv 1e-08', 'Eopamp out 0 0 inv 1e9', '.meas ac gain MAX vm(out)'])
+    'C2 mid inv 1e-08', 'Eopamp out 0 0 inv 1e+09', '.meas ac gain MAX vm(out)'])
     assert.ok(d.netlist.split('\n').includes(line), line);
 });
 
 test('E96, the single-pole op-amp, LTspice and the point as separator', () => {
-  const d = analyse(passaBanda, worked, {
-    ...defaults, series: 4, singlePole: true, gbw: '0.5', ltspice: true, separator: '.', width: 300,
-  }).document;
+  const d = run(worked, { series: 'E96', singlePole: true, ...withInputs({ gbw: '0.5' }), ltspice: true, separator: '.', width: 300 });
   assert.deepEqual(d.parts.rows[0], ['R1', '15.9 kΩ', '15.8 kΩ', '−0.73 %']);
   assert.deepEqual(d.plot.curves.map((c) => c.kind), ['ideal', 'series', 'opamp']);
   assert.equal(d.plot.curves[2].name, 'Serie E96 con l’operazionale a polo singolo, GBW 500 kHz');
-  assert.equal(d.plot.width, '300');
+  assert.equal(d.summary.length, 3);
+  assert.ok(d.summary[2].startsWith(`${d.plot.curves[2].name}: guadagno massimo `), d.summary[2]);
+  assert.equal(d.plot.width, 300);
   assert.equal(d.plotData.head.length, 7);
-  assert.ok(d.netlist.includes('* single-pole op-amp: A0 = 1e+05, GBW = 5e+05 Hz'));
+  assert.ok(d.netlist.includes('* operazionale a un polo: A0 = 100000, GBW = 500000 Hz'));
+  assert.ok(d.netlist.includes('* dialetto LTspice non verificato'));
   assert.ok(d.netlist.includes('.meas AC gain MAX mag(V(out))'));
 });
 
+test('every key of each document is one its type in analysis.js names, and no key is missing', () => {
+  check(names, 'Choices', 'choices');
+  check(run(worked, {}), 'PanelDocument', 'panel');
+  check(run(worked, { singlePole: true, ltspice: true }), 'PanelDocument', 'panel with the op-amp');
+  check(run(['60', '100', '1000', '1E-8', '1E-8'], {}), 'MessageDocument', 'message');
+  check(run(worked, withInputs({ amplitude: '0' })), 'RefusedDocument', 'refused');
+});
+
+test('the choices by name: each series the module offers gives its own parts', () => {
+  assert.deepEqual(names.inputs, ['resistorTolerance', 'capacitorTolerance', 'amplitude', 'gbw']);
+  assert.deepEqual(names.capacitors.names, ['come scritti', 'E3', 'E6', 'E12', 'E24']);
+  assert.equal(names.capacitors.names[names.capacitors.chosen], 'come scritti');
+  // 22 nF and 9,6 nF: as written under E48, then each capacitor series on its own.
+  const typed = ['20', '100', '1000', '2.2E-8', '9.6E-9'];
+  const capacitors = { 'come scritti': ['22 nF', '9,6 nF'], E3: ['22 nF', '10 nF'], E6: ['22 nF', '10 nF'],
+    E12: ['22 nF', '10 nF'], E24: ['22 nF', '10 nF'] };
+  for (const choice of names.capacitors.names) {
+    const d = run(typed, { series: 'E48', capacitors: choice });
+    assert.deepEqual(d.parts.rows.slice(3).map((row) => row[2]), capacitors[choice], choice);
+  }
+  // 3,2 nF is nearer 2,2 nF than 4,7 nF in E3, and takes 3,3 nF in E6.
+  const between = ['20', '100', '1000', '3.2E-9', '3.2E-9'];
+  assert.equal(run(between, { capacitors: 'E3' }).parts.rows[3][2], '2,2 nF');
+  assert.equal(run(between, { capacitors: 'E6' }).parts.rows[3][2], '3,3 nF');
+  assert.deepEqual(names.series.names, ['E6', 'E12', 'E24', 'E48', 'E96', 'E192']);
+  assert.equal(names.series.names[names.series.chosen], 'E24');
+  const r1 = { E6: '15 kΩ', E12: '15 kΩ', E24: '16 kΩ', E48: '16,2 kΩ', E96: '15,8 kΩ', E192: '16 kΩ' };
+  for (const series of names.series.names) {
+    const d = run(worked, { series });
+    assert.equal(d.parts.caption, `Valori normalizzati (${series}; condensatori come scritti)`);
+    assert.equal(d.parts.rows[0][2], r1[series], series);
+  }
+});
+
 test('inputs that are no number it can take are named, each with its hint', () => {
-  const answer = analyse(passaBanda, worked, {
-    ...defaults, resistorTolerance: '100', capacitorTolerance: '5%', amplitude: '0', singlePole: true, gbw: '',
+  const answer = run(worked, {
+    ...withInputs({ resistorTolerance: '100', capacitorTolerance: '5%', amplitude: '0', gbw: '' }), singlePole: true,
   });
-  assert.equal(answer.kind, 'invalid');
-  assert.deepEqual(answer.invalid.map((i) => i.option), ['0', '1', '2', '3']);
-  assert.equal(answer.invalid[0].hint, 'Scrivi una tolleranza in % da 0 a meno di 100, ad es. 1 o 0,5');
-  assert.equal(answer.invalid[2].hint, 'Scrivi un numero maggiore di 0, ad es. 1 o 0,5');
+  assert.equal(answer.kind, 'refused');
+  assert.deepEqual(answer.refused.map((r) => r.input), names.inputs);
+  assert.equal(answer.refused[0].hint, 'Scrivi una tolleranza in % da 0 a meno di 100, ad es. 1 o 0,5');
+  assert.equal(answer.refused[2].hint, 'Scrivi un numero maggiore di 0, ad es. 1 o 0,5');
   // The GBW counts only for the single-pole op-amp; a comma tolerance reads with the comma.
-  assert.equal(analyse(passaBanda, worked, { ...defaults, resistorTolerance: '0,5', gbw: 'x' }).kind, 'panel');
+  assert.equal(run(worked, withInputs({ resistorTolerance: '0,5', gbw: 'x' })).kind, 'panel');
 });
 
 test('entries that Calcola answers with a message give that message', () => {
-  assert.deepEqual(analyse(passaBanda, ['60', '100', '1000', '1E-8', '1E-8'], defaults), {
+  assert.deepEqual(run(['60', '100', '1000', '1E-8', '1E-8'], {}), {
     kind: 'message',
-    text: messageOf('R2 negative'),
+    message: messageOf('R2 negative'),
   });
 });
 
-test('one analysis, Monte Carlo of 10 000 runs included, takes well under 50 ms', () => {
+test('beyond the practical limits the note, with the separator asked; advice beside figures', () => {
+  assert.deepEqual(run(['20', '100', '1E9', '1E-8', '1E-8'], {}), {
+    kind: 'note',
+    note: 'Analisi non disponibile: i valori escono dai limiti pratici (fo 1,00 GHz, Q 10⁷)',
+  });
+  assert.deepEqual(run(['20', '100', '1E9', '1E-8', '1E-8'], { separator: '.' }), {
+    kind: 'note',
+    note: 'Analisi non disponibile: i valori escono dai limiti pratici (fo 1.00 GHz, Q 10⁷)',
+  });
+  assert.deepEqual(run(worked, {}).advice,
+    ['R2 sotto 1 kΩ: l’operazionale deve fornire correnti alte e l’ingresso del filtro carica la sorgente.']);
+  const open = run(['46.0205999', '100', '1000', '1E-8', '1E-8'], {});
+  assert.deepEqual(open.parts.rows[1], ['R2', 'aperta', 'aperta', '']);
+  assert.match(open.advice[0], /^R2 non necessaria \(aperta\)/);
+  assert.ok(!open.netlist.includes('\nR2 '));
+});
+
+test('an index the page can never send stops the module', () => {
+  const e = passaBanda.exports;
+  assert.throws(() => e.pb_analysis_entry(5, 1), WebAssembly.RuntimeError);
+  assert.throws(() => e.pb_analysis_input(names.inputs.length, 1), WebAssembly.RuntimeError);
+  assert.throws(() => e.pb_analyse(names.series.names.length, 0, 0, 0, 44, 480), WebAssembly.RuntimeError);
+  assert.throws(() => e.pb_analyse(2, names.capacitors.names.length, 0, 0, 44, 480), WebAssembly.RuntimeError);
+  assert.throws(() => e.pb_analyse(2, 0, 2, 0, 44, 480), WebAssembly.RuntimeError);
+  assert.throws(() => e.pb_analyse(2, 0, 0, 2, 44, 480), WebAssembly.RuntimeError);
+});
+
+test('one analysis, Monte Carlo of 10 000 runs included, takes well under 50 ms', async () => {
+  // A module of its own: the traps above leave the first one's state unknown.
+  const fresh = await loadPassaBanda(await readFile(`${siteFolder}/passabanda_analysis.wasm`));
   const times = [];
   for (let i = 0; i < 7; ++i) {
     const start = performance.now();
-    analyse(passaBanda, worked, { ...defaults, singlePole: i % 2 === 1 });
+    analyse(fresh, names, worked, { ...defaults, singlePole: i % 2 === 1 });
     times.push(performance.now() - start);
   }
   times.sort((a, b) => a - b);

@@ -7,14 +7,14 @@
 #include <QStringList>
 #include <QTranslator>
 
-QFont WindowFont(const window::FontSpec& spec) {
+QFont WindowFont(const window::FontStyle& style) {
     QFont font;
-    if (spec.face == window::Face::Symbol)
+    if (style.face == window::Face::WithOmega)
         font.setFamilies({QStringLiteral("Liberation Sans")});
     else
         font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
+    font.setPointSizeF(style.points);
+    font.setBold(style.bold);
     return font;
 }
 

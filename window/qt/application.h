@@ -8,7 +8,7 @@
 
 // A control's font at its size and weight: "MS Sans Serif" where it exists, else Liberation
 // Sans, which has the same metrics; the omega labels in Liberation Sans, which has the omega.
-QFont WindowFont(const window::FontSpec& spec);
+QFont WindowFont(const window::FontStyle& style);
 
 // Loads Qt's Italian translation (context menus, the message box's button), whatever the
 // locale, and sets the window's 8.25-pt font as the application's. Call once, after the

@@ -175,28 +175,27 @@ Form1::Form1(MessageSink showMessage)
     for (std::size_t row = 0; row < controls_.size(); ++row)
         controls_[row] = MakeControl(window::ControlTable[row], this);
     DescribeControls(controls_);
-    const auto button = [this](window::ControlId id) { return static_cast<QPushButton*>(Control(id)); };
-    connect(button(window::Id("Command1")), &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(button(window::Id("Command2")), &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(button(window::Id("Command3")), &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(button(window::Id("Command4")), &QPushButton::clicked, this, &Form1::Command4_Click);
+    // Every button's press goes to the window's commands.
+    for (std::size_t row = 0; row < controls_.size(); ++row) {
+        const window::ControlId id = window::ControlId::AtRow(row);
+        if (id->kind == window::Kind::Button)
+            connect(static_cast<QPushButton*>(controls_[row]), &QPushButton::clicked, this,
+                    [this, id] { Press(id); });
+    }
 
     Control(window::Id("Text1"))->setFocus();
 }
 
 QWidget* Form1::Control(window::ControlId id) const { return controls_[id.Row()]; }
 
-void Form1::Command1_Click() { Press(window::Id("Command1")); }
-void Form1::Command2_Click() { Press(window::Id("Command2")); }
-void Form1::Command3_Click() { Press(window::Id("Command3")); }
-void Form1::Command4_Click() { Press(window::Id("Command4")); }
-
 void Form1::Press(window::ControlId button) {
-    std::array<QString, window::EntryBoxes.size()> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = static_cast<QLineEdit*>(Control(window::EntryBoxes[i]))->text();
-    const window::EntryTexts entries{View(texts[0]), View(texts[1]), View(texts[2]),
-                                     View(texts[3]), View(texts[4])};
+    std::array<QString, window::EntryBoxes.size()> texts;  // the views' storage
+    window::EntryTexts entries;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const window::ControlId box = window::EntryBoxes[i];
+        texts[i] = static_cast<QLineEdit*>(Control(box))->text();
+        entries[box] = View(texts[i]);
+    }
     const window::Answer answer = window::Press(button, entries, DecimalSeparator());
     if (const auto* message = std::get_if<window::ShowMessage>(&answer))
         showMessage_(Caption(message->text));

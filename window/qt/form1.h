@@ -24,11 +24,6 @@ public:
     explicit Form1(MessageSink showMessage = {});
 
 private:
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-
     // Hands the entry texts to the command of `button` and applies its answer.
     void Press(window::ControlId button);
     void Apply(const window::Writes& writes);

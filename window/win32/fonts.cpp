@@ -36,7 +36,7 @@ const wchar_t* FaceOf(const Control& control, int pixels) {
     static const Faces faces;
     const bool smallBold = control.font.bold && pixels < 14 && faces.condensed;
     // The resistance unit labels hold "[Ω]": the bitmap "MS Sans Serif" has no omega.
-    if (control.font.face == Face::Symbol)
+    if (control.font.face == Face::WithOmega)
         return faces.arial || !smallBold ? L"Arial" : L"DejaVu Sans Condensed";
     if (faces.sansSerif) return L"MS Sans Serif";
     if (faces.microsoftSansSerif) return L"Microsoft Sans Serif";

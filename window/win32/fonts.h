@@ -9,7 +9,8 @@
 
 namespace window {
 
-// Point sizes as the original form rounded them: 8.25 pt is 11 pixels at 96 dpi.
+// The control's font at `dpi`: its point size in pixels rounded to the nearest, so that
+// 8.25 pt is 11 pixels at 96 dpi.
 LOGFONTW FontOf(const Control& control, UINT dpi);
 
 }  // namespace window

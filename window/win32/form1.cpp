@@ -1,40 +1,27 @@
-// Form1 in Win32: builds the controls from window::ControlTable at the window's dpi, paints
-// the labels' colours, the two coloured buttons and the schematic, and hands each press to
-// the window's commands, applying what they answer: new texts, one message, or the end. A
-// screen reader hears each written text and, after a press that wrote results, an alert.
+// Form1 in Win32: builds the controls from window::ControlTable at the window's dpi, lays
+// them out again when it changes, gives the labels their colours, has the owner-drawn
+// controls painted, and hands each button's press to the window's commands, applying what
+// they answer: new texts, one message, or the end. A screen reader hears each written text
+// and, after a press that wrote results, an alert.
 #include "window/win32/form1.h"
 
 #include <array>
-#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <variant>
 #include <vector>
 
-#include "resources/pictures/schematic.h"
 #include "window/control_table.h"
 #include "window/form1_commands.h"
 #include "window/win32/accessibility.h"
 #include "window/win32/fonts.h"
+#include "window/win32/painting.h"
 #include "window/win32/wide_text.h"
 
 namespace window {
 namespace {
-
-struct GdiDeleter {
-    void operator()(HGDIOBJ object) const { DeleteObject(object); }
-};
-template <typename Handle>
-using Gdi = std::unique_ptr<std::remove_pointer_t<Handle>, GdiDeleter>;
-
-constexpr COLORREF ColourRef(Back back) {
-    const Rgb rgb = Colour(back);
-    return RGB(rgb.red, rgb.green, rgb.blue);
-}
-
-int IdOf(ControlId control) { return FirstControlId + static_cast<int>(control.Row()); }
 
 int Scale(int units, UINT dpi) { return Pixels(units, static_cast<int>(dpi)); }
 
@@ -56,11 +43,8 @@ struct Form1State {
     std::array<HWND, ControlTable.size()> controls{};
     UINT dpi = 96;
     std::vector<FontEntry> fonts;  // made for the current dpi
-    std::array<Gdi<HBRUSH>, 6> brushes;  // one per Back colour
+    Painter painter;
     HWND lastFocus = nullptr;
-    resources::GreyImage schematic;  // drawn at its first paint, for schematicDpi
-    UINT schematicDpi = 0;
-    std::vector<std::uint32_t> schematicPixels;  // BGRX, top row first
     std::wstring announcement;  // the alert's text after the last press that wrote results
 };
 
@@ -68,16 +52,17 @@ Form1State* StateOf(HWND form) {
     return reinterpret_cast<Form1State*>(GetWindowLongPtrW(form, GWLP_USERDATA));
 }
 
-HBRUSH BrushOf(Form1State& state, Back back) {
-    auto& brush = state.brushes[static_cast<std::size_t>(back)];
-    if (!brush) brush.reset(CreateSolidBrush(ColourRef(back)));
-    return brush.get();
+// The control of the table whose control ID is `id`, if any.
+std::optional<ControlId> ControlOf(int id) {
+    const auto row = static_cast<std::size_t>(id - FirstControlId);
+    if (id < FirstControlId || row >= ControlTable.size()) return std::nullopt;
+    return ControlId::AtRow(row);
 }
 
 // One font per height, weight and face at the current dpi.
 HFONT FontFor(Form1State& state, const Control& control) {
     const LOGFONTW spec = FontOf(control, state.dpi);
-    const FontKey key{spec.lfHeight, control.font.bold, control.font.face == Face::Symbol};
+    const FontKey key{spec.lfHeight, control.font.bold, control.font.face == Face::WithOmega};
     for (const auto& entry : state.fonts)
         if (entry.key == key) return entry.font.get();
     const HFONT font = CreateFontIndirectW(&spec);
@@ -96,10 +81,12 @@ char16_t DecimalSeparator() {
 
 // Hands the entry texts to the command of `button` and applies its answer.
 void Press(Form1State& state, ControlId button) {
-    std::array<std::wstring, EntryBoxes.size()> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = TextOf(ChildOf(state, EntryBoxes[i]));
-    const EntryTexts entries{DesignText(texts[0]), DesignText(texts[1]), DesignText(texts[2]),
-                             DesignText(texts[3]), DesignText(texts[4])};
+    std::array<std::wstring, EntryBoxes.size()> texts;  // the views' storage
+    EntryTexts entries;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = TextOf(ChildOf(state, EntryBoxes[i]));
+        entries[EntryBoxes[i]] = DesignText(texts[i]);
+    }
     const Answer answer = window::Press(button, entries, DecimalSeparator());
     if (const auto* message = std::get_if<ShowMessage>(&answer)) {
         MessageBoxW(state.form, WideString(message->text).c_str(), WideText(Title), MB_OK);
@@ -118,11 +105,6 @@ void Press(Form1State& state, ControlId button) {
         }
     }
 }
-
-void Command1_Click(Form1State& state) { Press(state, Id("Command1")); }
-void Command2_Click(Form1State& state) { Press(state, Id("Command2")); }
-void Command3_Click(Form1State& state) { Press(state, Id("Command3")); }
-void Command4_Click(Form1State& state) { Press(state, Id("Command4")); }
 
 // A control's place in the form's client area at dpi, each of the table's numbers scaled.
 struct Place {
@@ -218,98 +200,24 @@ bool CreateControls(Form1State& state, HINSTANCE instance) {
 
 // --- Handlers -------------------------------------------------------------------------------
 
+// Every button's press goes to the window's commands.
 void OnCommand(Form1State& state, int id, int notification) {
     if (notification != BN_CLICKED) return;
-    if (id == IdOf(Id("Command1"))) Command1_Click(state);
-    else if (id == IdOf(Id("Command2"))) Command2_Click(state);
-    else if (id == IdOf(Id("Command3"))) Command3_Click(state);
-    else if (id == IdOf(Id("Command4"))) Command4_Click(state);
+    if (const auto control = ControlOf(id); control && (*control)->kind == Kind::Button)
+        Press(state, *control);
 }
 
 LRESULT OnCtlColorStatic(Form1State& state, HDC dc, HWND label) {
-    const auto row = static_cast<std::size_t>(GetDlgCtrlID(label) - FirstControlId);
-    const Back back = row < ControlTable.size() ? ControlTable[row].back : Back::Form;
+    const auto control = ControlOf(GetDlgCtrlID(label));
+    const Back back = control ? (*control)->back : Back::Form;
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     SetBkColor(dc, ColourRef(back));
-    return reinterpret_cast<LRESULT>(BrushOf(state, back));
-}
-
-// Pixels of the 96-dpi look at the window's dpi: the 2-pixel edges, the focus inset.
-int Scaled(int pixels, UINT dpi) { return static_cast<int>(pixels * dpi / 96); }
-
-// The 3-D edge of a button (raised) or of a sunken frame, `width` pixels wide, drawn inside
-// `rect`, which then holds what lies within: the outer half of the rings light above and left
-// and dark below and right, the inner half a step softer.
-void DrawEdgeIn(HDC dc, RECT& rect, int width, bool sunken) {
-    for (int ring = 0; ring < width; ++ring) {
-        const bool outer = ring < (width + 1) / 2;
-        const int light = outer ? (sunken ? COLOR_3DSHADOW : COLOR_3DHILIGHT)
-                                : (sunken ? COLOR_3DDKSHADOW : COLOR_3DLIGHT);
-        const int dark = outer ? (sunken ? COLOR_3DHILIGHT : COLOR_3DDKSHADOW)
-                               : (sunken ? COLOR_3DLIGHT : COLOR_3DSHADOW);
-        const RECT bottom{rect.left, rect.bottom - 1, rect.right, rect.bottom};
-        const RECT right{rect.right - 1, rect.top, rect.right, rect.bottom};
-        const RECT top{rect.left, rect.top, rect.right - 1, rect.top + 1};
-        const RECT left{rect.left, rect.top, rect.left + 1, rect.bottom - 1};
-        FillRect(dc, &bottom, GetSysColorBrush(dark));
-        FillRect(dc, &right, GetSysColorBrush(dark));
-        FillRect(dc, &top, GetSysColorBrush(light));
-        FillRect(dc, &left, GetSysColorBrush(light));
-        InflateRect(&rect, -1, -1);
-    }
-}
-
-void DrawButton(Form1State& state, const DRAWITEMSTRUCT& item, const Control& control) {
-    RECT face = item.rcItem;
-    const bool pressed = item.itemState & ODS_SELECTED;
-    FillRect(item.hDC, &face, BrushOf(state, control.back));
-    DrawEdgeIn(item.hDC, face, Scaled(2, state.dpi), pressed);
-    if (pressed) OffsetRect(&face, Scaled(1, state.dpi), Scaled(1, state.dpi));
-    SetBkMode(item.hDC, TRANSPARENT);
-    SetTextColor(item.hDC, GetSysColor(COLOR_BTNTEXT));
-    DrawTextW(item.hDC, WideText(control.caption), -1, &face,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    if (item.itemState & ODS_FOCUS) {
-        RECT focus = item.rcItem;
-        const int inset = Scaled(3, state.dpi);  // inside the edge, as standard buttons draw it
-        InflateRect(&focus, -inset, -inset);
-        DrawFocusRect(item.hDC, &focus);
-    }
-}
-
-// The schematic at the top-left inside a sunken frame two pixels wide at 96 dpi, both drawn
-// for the window's dpi: above 96 its lines keep one whole width and stay black on white.
-void DrawSchematic(Form1State& state, const DRAWITEMSTRUCT& item) {
-    RECT frame = item.rcItem;
-    DrawEdgeIn(item.hDC, frame, Scaled(2, state.dpi), true);
-    auto& picture = state.schematic;
-    if (picture.pixels.empty() || state.schematicDpi != state.dpi) {
-        picture = resources::SchematicPicture(state.dpi / 96.0);
-        state.schematicDpi = state.dpi;
-        state.schematicPixels.clear();
-        state.schematicPixels.reserve(picture.pixels.size());
-        for (const std::uint8_t grey : picture.pixels)
-            state.schematicPixels.push_back(grey * 0x010101u);
-    }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = picture.width;
-    info.bmiHeader.biHeight = -picture.height;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    SetDIBitsToDevice(item.hDC, frame.left, frame.top, static_cast<DWORD>(picture.width),
-                      static_cast<DWORD>(picture.height), 0, 0, 0,
-                      static_cast<UINT>(picture.height), state.schematicPixels.data(), &info,
-                      DIB_RGB_COLORS);
+    return reinterpret_cast<LRESULT>(state.painter.Brush(back));
 }
 
 void OnDrawItem(Form1State& state, const DRAWITEMSTRUCT& item) {
-    const auto row = static_cast<std::size_t>(item.CtlID) - FirstControlId;
-    if (row >= ControlTable.size()) return;
-    const auto& control = ControlTable[row];
-    if (control.kind == Kind::Picture) DrawSchematic(state, item);
-    else if (control.kind == Kind::Button) DrawButton(state, item, control);
+    if (const auto control = ControlOf(static_cast<int>(item.CtlID)))
+        state.painter.Draw(item, **control, state.dpi);
 }
 
 void OnDpiChanged(Form1State& state, UINT dpi, const RECT& suggested) {
@@ -322,7 +230,7 @@ void OnDpiChanged(Form1State& state, UINT dpi, const RECT& suggested) {
 void OnEraseBackground(Form1State& state, HDC dc) {
     RECT client;
     GetClientRect(state.form, &client);
-    FillRect(dc, &client, BrushOf(state, Back::Form));
+    FillRect(dc, &client, state.painter.Brush(Back::Form));
 }
 
 LRESULT CALLBACK Form1Procedure(HWND form, UINT message, WPARAM wParam, LPARAM lParam) {

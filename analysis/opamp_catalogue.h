@@ -1,0 +1,72 @@
+// The op-amps people buy for this filter, from the data file opamp_catalogue.tsv, and how each
+// one does in a given circuit: the shifts its GBW and open-loop gain give, the slew rate, the
+// supply range and the output swing, and the verdict that follows.
+#pragma once
+
+#include "analysis/circuit.h"
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace analysis {
+
+enum class RailToRail { No, Yes, NotStated };
+
+// One part of the catalogue; a figure that no datasheet gives is NaN.
+struct CatalogueOpAmp {
+    std::string_view part;
+    double gbwMHz, slewVPerUs;
+    double supplyMinV, supplyMaxV;  // between the two supply pins
+    RailToRail railToRail;
+    std::string_view input;   // "JFET", "bipolar", "CMOS", or empty
+    std::string_view source;  // the datasheets the figures come from (UTF-8)
+};
+
+std::span<const CatalogueOpAmp> OpAmpCatalogue();
+
+// What the model takes where the datasheets give no figure: the open-loop gain at DC, and how
+// close to each supply rail the output swings.
+inline constexpr double ModelA0 = 1e5;
+inline constexpr double ModelSwingFromRailV = 1.5;
+
+// Dual ±volts around ground, or single volts with the circuit biased at half of it.
+struct Supply {
+    enum class Kind { Dual, Single } kind = Kind::Dual;
+    double volts = 12;
+    double Total() const { return kind == Kind::Dual ? 2 * volts : volts; }
+    // The largest output peak around the output's quiescent level.
+    double Headroom() const { return (kind == Kind::Dual ? volts : volts / 2) - ModelSwingFromRailV; }
+};
+
+// The first reason a part will not do, in the order tested; Suitable when none.
+enum class Verdict {
+    Suitable,
+    NoGbw,           // no verdict: its GBW is not given
+    GbwTooLow,       // fo, B or the centre gain moves by more than 1 %
+    SlewUnknown,
+    SlewTooLow,
+    SupplyUnknown,
+    SupplyOutOfRange,
+    SwingTooSmall,
+};
+
+// The largest move of fo, B and the centre gain that a part may give and still do.
+inline constexpr double SuitableShift = 0.01;
+
+struct OpAmpFit {
+    const CatalogueOpAmp* opAmp;
+    double foShift, bShift, gainShift;  // relative moves from the ideal op-amp; NaN without GBW
+    double largestShift;                // the largest of the three magnitudes; NaN without GBW
+    double slewNeeded;                  // V/s for the amplitude at fo
+    Verdict verdict;
+};
+
+// Every part of the catalogue in the circuit of `parts` for an output peak of `amplitude` [V]
+// on `supply`: suitable parts first, then by the largest shift, parts without a GBW last.
+std::vector<OpAmpFit> FitOpAmps(const Parts& parts, double amplitude, const Supply& supply);
+
+// The verdict in a few Italian words: "adatto", or the reason.
+std::u16string_view VerdictText(Verdict verdict);
+
+}  // namespace analysis

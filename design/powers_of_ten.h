@@ -1,0 +1,15 @@
+// The powers of ten that a double holds exactly, 10^0 to 10^22: a whole number times or over
+// one of them is rounded once, to the nearest double.
+#pragma once
+
+#include <array>
+
+namespace design {
+
+inline constexpr std::array<double, 23> ExactPowersOfTen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+inline constexpr int LargestExactPowerOfTen = static_cast<int>(ExactPowersOfTen.size()) - 1;
+
+}  // namespace design

@@ -1,0 +1,68 @@
+// The panel's analysis on arbitrary entries and options, as the page asks it: the first four
+// bytes choose the series, the op-amp, the simulator and the separator, then UTF-16 text split
+// at line feeds gives the five entries and the four option texts (tolerances, amplitude, GBW
+// in MHz). Every press is answered within the bound on evaluations of H.
+#include "analysis/analysis.h"
+#include "analysis/panel_input.h"
+#include "analysis/panel_text.h"
+#include "analysis/plot.h"
+#include "tests/fuzz/fuzz_support.h"
+
+#include <array>
+#include <iterator>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 4)
+        return 0;
+    const analysis::Series series = analysis::AllSeries[data[0] % std::size(analysis::AllSeries)];
+    const bool singlePole = data[1] & 1, ltspice = data[1] & 2;
+    const char16_t separator = data[2] & 1 ? u',' : u'.';
+    const double width = 200 + 4 * data[3];
+    const std::u16string input = fuzz::Utf16(data + 4, size - 4);
+    std::array<std::u16string_view, 9> fields;
+    std::u16string_view rest = input;
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        const std::size_t end = k + 1 < fields.size() ? rest.find(u'\n') : rest.npos;
+        fields[k] = rest.substr(0, end);
+        rest = end == rest.npos ? std::u16string_view() : rest.substr(end + 1);
+    }
+
+    // The panel's inputs as the page takes them: its rules refuse what it does not take.
+    analysis::PanelControls controls;
+    for (std::size_t i = 0; i < analysis::PanelInputCount; ++i)
+        controls.texts[i] = fields[5 + i];
+    controls.series = series;
+    controls.capacitorSeries =
+        analysis::CapacitorSeriesChoices[(data[0] / 8) % std::size(analysis::CapacitorSeriesChoices)];
+    controls.singlePole = singlePole;
+    controls.dialect = ltspice ? analysis::SpiceDialect::LTspice : analysis::SpiceDialect::Ngspice;
+    const auto options = analysis::ReadPanelControls(controls, separator);
+    if (const auto* refused = std::get_if<std::vector<analysis::Refusal>>(&options)) {
+        fuzz::Require(!refused->empty() && !refused->front().hint.empty(),
+                      "a refused input has its hint", input);
+        return 0;
+    }
+    const analysis::Request request{fields[0], fields[1], fields[2], fields[3], fields[4],
+                                    std::get<analysis::Options>(options)};
+    const analysis::OpAmp opAmp = request.options.opAmp;
+
+    const std::uint64_t before = analysis::Evaluations();
+    const auto answer = analysis::Analyse(request);
+    if (const auto* panel = std::get_if<analysis::Panel>(&answer)) {
+        const analysis::PanelText texts = analysis::PanelTexts(*panel, separator);
+        const analysis::Plot plot = analysis::PlotOf(*panel, {width, opAmp}, separator);
+        const analysis::TextTable table = analysis::PlotTable(*panel, opAmp, separator);
+        fuzz::Require(!plot.ideal.gain.empty() && !table.rows.empty() && !texts.parts.rows.empty(),
+                      "a panel has its plot and tables", input);
+        fuzz::Require(!panel->netlist.empty(), "a panel has its netlist", input);
+    } else if (const auto* unavailable = std::get_if<analysis::Unavailable>(&answer)) {
+        fuzz::Require(unavailable->note.starts_with(u"Analisi non disponibile: "),
+                      "a note says the analysis is not available", unavailable->note);
+    } else {
+        fuzz::Require(!std::get<design::Message>(answer).text.empty(), "a message is not empty",
+                      input);
+    }
+    fuzz::Require(analysis::Evaluations() - before <= analysis::MaxEvaluations,
+                  "a press evaluates H at most MaxEvaluations times", input);
+    return 0;
+}

@@ -1,0 +1,100 @@
+// A JSON document written as it goes, in UTF-16: strings escaped, numbers as JSON numbers to two
+// decimals (the page's SVG coordinates), objects and arrays opened and closed in turn.
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+namespace page {
+
+class JsonWriter {
+  public:
+    std::u16string out;
+
+    void Open(char16_t bracket) {
+        Comma();
+        out += bracket;
+        first_ = true;
+    }
+    void Close(char16_t bracket) {
+        out += bracket;
+        first_ = false;
+    }
+    void Key(std::u16string_view key) {
+        Comma();
+        String(key);
+        out += u':';
+        first_ = true;  // the value that follows takes no comma
+    }
+    void Value(std::u16string_view text) {
+        Comma();
+        String(text);
+    }
+    void Value(std::string_view ascii) { Value(std::u16string(ascii.begin(), ascii.end())); }
+    void Value(const char16_t* text) { Value(std::u16string_view(text)); }
+    // Two decimals, no trailing zeros ("52", "120.35", "-0.5"); null for what is no number.
+    void Value(double number) {
+        Comma();
+        if (!std::isfinite(number)) {
+            out += u"null";
+            return;
+        }
+        char buffer[400];
+        const double rounded = std::round(number * 100) / 100;
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer,
+                                       rounded == 0 ? 0.0 : rounded, std::chars_format::fixed, 2)
+                             .ptr;
+        std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+        while (text.back() == '0')
+            text.remove_suffix(1);
+        if (text.back() == '.')
+            text.remove_suffix(1);
+        out.append(text.begin(), text.end());
+    }
+    void Value(int number) { Value(static_cast<double>(number)); }
+    void Value(std::size_t number) { Value(static_cast<double>(number)); }
+    void Value(bool truth) {
+        Comma();
+        out += truth ? u"true" : u"false";
+    }
+    template <class T>
+    void Field(std::u16string_view key, const T& value) {
+        Key(key);
+        Value(value);
+    }
+
+  private:
+    void Comma() {
+        if (!first_)
+            out += u',';
+        first_ = false;
+    }
+    void String(std::u16string_view text) {
+        out += u'"';
+        for (const char16_t c : text) {
+            switch (c) {
+            case u'"': out += u"\\\""; break;
+            case u'\\': out += u"\\\\"; break;
+            case u'\n': out += u"\\n"; break;
+            case u'\r': out += u"\\r"; break;
+            case u'\t': out += u"\\t"; break;
+            default:
+                if (c < 0x20) {
+                    constexpr char16_t hex[] = u"0123456789abcdef";
+                    out += u"\\u00";
+                    out += hex[c >> 4];
+                    out += hex[c & 15];
+                } else {
+                    out += c;
+                }
+            }
+        }
+        out += u'"';
+    }
+
+    bool first_ = true;
+};
+
+}  // namespace page

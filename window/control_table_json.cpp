@@ -1,0 +1,100 @@
+// Writes the control table and its accessible texts as JSON, row after row; numbers by
+// std::to_chars, shortest.
+#include "window/control_table_json.h"
+
+#include <charconv>
+
+#include "window/form1_commands.h"
+
+namespace window {
+namespace {
+
+std::u16string Number(double value) {
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return std::u16string(digits, end);
+}
+
+std::u16string Number(int value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return std::u16string(digits, end);
+}
+
+std::u16string Number(std::size_t value) { return Number(static_cast<int>(value)); }
+
+std::u16string Bool(bool value) { return value ? u"true" : u"false"; }
+
+std::u16string Packed(Rgb rgb) { return Number(rgb.red << 16 | rgb.green << 8 | rgb.blue); }
+
+std::u16string Rect(const LayoutRect& r) {
+    return u"{\"left\":" + Number(r.left) + u",\"top\":" + Number(r.top) + u",\"width\":" +
+           Number(r.width) + u",\"height\":" + Number(r.height) + u"}";
+}
+
+std::u16string Accessible(const AccessibleText* row) {
+    if (!row)
+        return u"null";
+    std::u16string json = u"{\"name\":" + JsonString(row->name) + u",\"description\":" +
+                          JsonString(row->description) + u",\"label\":" +
+                          (row->label ? Number(row->label->Row()) : u"null") + u",\"result\":";
+    if (row->Result())
+        json += u"{\"symbol\":" + JsonString(row->value.symbol) + u",\"unit\":" +
+                JsonString(row->value.unit) + u"}";
+    else
+        json += u"null";
+    return json + u"}";
+}
+
+std::u16string ControlJson(ControlId id) {
+    const Control& c = *id;
+    const std::u16string name(c.name.begin(), c.name.end());
+    return u"{\"row\":" + Number(id.Row()) + u",\"name\":" + JsonString(name) + u",\"kind\":" +
+           JsonString(Name(c.kind)) + u",\"tabStop\":" + Bool(TabStop(c.kind)) + u",\"rect\":" +
+           Rect(c.rect) + u",\"caption\":" + JsonString(c.caption) + u",\"back\":" +
+           (c.back == Back::Default ? u"null" : Packed(Colour(c.back))) +
+           u",\"font\":{\"points\":" + Number(c.font.points) + u",\"bold\":" +
+           Bool(c.font.bold) + u",\"face\":" + JsonString(Name(c.font.face)) + u"},\"align\":" +
+           JsonString(Name(c.align)) + u",\"border\":" + JsonString(Name(c.border)) +
+           u",\"accessible\":" + Accessible(AccessibleTextOf(id)) + u"}";
+}
+
+}  // namespace
+
+std::u16string JsonString(std::u16string_view text) {
+    std::u16string json = u"\"";
+    for (const char16_t c : text) {
+        if (c == u'"' || c == u'\\') {
+            json += u'\\';
+            json += c;
+        } else if (c < 0x20) {
+            constexpr char16_t hex[] = u"0123456789abcdef";
+            json += u"\\u00";
+            json += hex[c >> 4];
+            json += hex[c & 15];
+        } else {
+            json += c;
+        }
+    }
+    return json + u"\"";
+}
+
+std::u16string ControlTableJson() {
+    std::u16string json = u"{\"title\":" + JsonString(Title) + u",\"formRect\":" +
+                          Rect(FormRect) + u",\"formColour\":" + Packed(FormColour) +
+                          u",\"entryBoxes\":[";
+    for (const ControlId box : EntryBoxes) {
+        if (box != EntryBoxes.front())
+            json += u',';
+        json += Number(box.Row());
+    }
+    json += u"],\"controls\":[";
+    for (std::size_t row = 0; row < ControlTable.size(); ++row) {
+        if (row > 0)
+            json += u',';
+        json += ControlJson(ControlId::AtRow(row));
+    }
+    return json + u"]}";
+}
+
+}  // namespace window
