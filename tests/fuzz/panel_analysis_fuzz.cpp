@@ -19,13 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char16_t separator = data[2] & 1 ? u',' : u'.';
     const double width = 200 + 4 * data[3];
     const std::u16string input = fuzz::Utf16(data + 4, size - 4);
-    std::array<std::u16string_view, 9> fields;
-    std::u16string_view rest = input;
-    for (std::size_t k = 0; k < fields.size(); ++k) {
-        const std::size_t end = k + 1 < fields.size() ? rest.find(u'\n') : rest.npos;
-        fields[k] = rest.substr(0, end);
-        rest = end == rest.npos ? std::u16string_view() : rest.substr(end + 1);
-    }
+    const auto fields = fuzz::Fields<9>(input);
 
     // The panel's inputs as the page takes them: its rules refuse what it does not take.
     analysis::PanelControls controls;

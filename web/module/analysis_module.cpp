@@ -45,11 +45,7 @@ void WriteChoice(JsonWriter& json, std::u16string_view key, const analysis::Choi
     json.Key(key);
     json.Open(u'{');
     json.Field(u"label", choice.label);
-    json.Key(u"names");
-    json.Open(u'[');
-    for (const auto& name : choice.names)
-        json.Value(name);
-    json.Close(u']');
+    json.Strings(u"names", choice.names);
     json.Field(u"chosen", choice.chosen);
     json.Close(u'}');
 }
@@ -58,11 +54,7 @@ void WriteTable(JsonWriter& json, std::u16string_view key, const analysis::TextT
     json.Key(key);
     json.Open(u'{');
     json.Field(u"caption", table.caption);
-    json.Key(u"head");
-    json.Open(u'[');
-    for (const auto& cell : table.head)
-        json.Value(cell);
-    json.Close(u']');
+    json.Strings(u"head", table.head);
     json.Key(u"rows");
     json.Open(u'[');
     for (const auto& row : table.rows) {
@@ -155,21 +147,13 @@ void WritePlot(JsonWriter& json, const analysis::Plot& plot) {
 void WritePanel(JsonWriter& json, const analysis::Panel& panel, char16_t separator,
                 double width) {
     const analysis::PanelText texts = analysis::PanelTexts(panel, separator);
-    json.Key(u"advice");
-    json.Open(u'[');
-    for (const auto& line : panel.advice)
-        json.Value(line);
-    json.Close(u']');
+    json.Strings(u"advice", panel.advice);
     WriteTable(json, u"parts", texts.parts);
     WriteTable(json, u"performance", texts.performance);
     WriteTable(json, u"opAmp", texts.opAmp);
     WriteTable(json, u"tolerances", texts.tolerances);
     WriteTable(json, u"sensitivities", texts.sensitivities);
-    json.Key(u"summary");
-    json.Open(u'[');
-    for (const auto& line : texts.summary)
-        json.Value(line);
-    json.Close(u']');
+    json.Strings(u"summary", texts.summary);
     const analysis::OpAmp& opAmp = panel.options.opAmp;
     WritePlot(json, analysis::PlotOf(panel, {width, opAmp}, separator));
     WriteTable(json, u"plotData", analysis::PlotTable(panel, opAmp, separator));
