@@ -1,8 +1,8 @@
-// The four buttons on the page, through the module: results, every message in its dialog,
-// labels untouched by a message, Azzera and Esci.
+// The four buttons on the page, through the module: results, every message of the table of
+// messages in its dialog, labels untouched by a message, Azzera and Esci.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { messages } from './form_tables.mjs';
+import { messages } from './cases.mjs';
 import { fill, screenshot, siteInBrowser, texts } from './site.mjs';
 
 const results = ['Label9', 'Label10', 'Label11', 'Label12', 'Label17'];
@@ -32,9 +32,8 @@ test('every message in its dialog, whole, with the labels as they were', async (
   await page.click('#Command1');
   await page.click('#Command4');
   const before = await texts(page, results);
-  for (const [button, ...row] of messages) {
-    const message = row.pop();
-    await fill(page, Object.fromEntries(entries.map((name, i) => [name, row[i]])));
+  for (const { button, entries: typed, text: message } of messages) {
+    await fill(page, Object.fromEntries(entries.map((name, i) => [name, typed[i]])));
     await page.focus(`#${button}`);
     await page.click(`#${button}`);
     const dialog = page.getByRole('alertdialog', { name: 'Passa Banda' });

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { test } from 'node:test';
+import { workedPanel, workedPanelLine } from './cases.mjs';
 import { fill, ready, screenshot, siteInBrowser, texts } from './site.mjs';
 
 const worked = { Text1: '20', Text2: '100', Text3: '1000', Text4: '1E-8', Text5: '1E-8' };
@@ -46,50 +47,30 @@ test('the worked example: parts, performance, op-amp, tolerances, plot and netli
   await panel.waitFor();
 
   assert.deepEqual(await table(page, 'Analisi-valori'), {
-    caption: 'Valori normalizzati (E24; condensatori come scritti)',
-    rows: [
-      ['Componente', 'Valore calcolato', 'Valore normalizzato', 'Scostamento'],
-      ['R1', '15,9 kΩ', '16 kΩ', '+0,53 %'],
-      ['R2', '837,7 Ω', '820 Ω', '−2,11 %'],
-      ['R3', '318,3 kΩ', '330 kΩ', '+3,67 %'],
-      ['C1', '10 nF', '10 nF', '0,00 %'],
-      ['C2', '10 nF', '10 nF', '0,00 %'],
-    ],
+    caption: workedPanelLine('parts.caption')[0],
+    rows: [workedPanelLine('parts.head'), ...workedPanel('parts')],
   });
-  assert.deepEqual((await table(page, 'Analisi-prestazioni')).rows.slice(1), [
-    ['fo', '1,00 kHz', '992 Hz', '−0,80 %'],
-    ['B', '100 Hz', '96,5 Hz', '−3,54 %'],
-    ['Q', '10,0', '10,3', '+2,84 %'],
-    ['A', '20,0 dB', '20,3 dB', '+0,27 dB'],
-  ]);
-  assert.deepEqual((await table(page, 'Analisi-operazionale-tabella')).rows.slice(1), [
-    ['GBW per fo, B e A entro l’1 %', '1,66 MHz'],
-    ['GBW per fo, B e A entro il 5 %', '362 kHz'],
-    ['Guadagno di rumore a fo', '213 (46,5 dB)'],
-    ['Slew rate per 1 V di picco a fo', '6,23 V/ms'],
-  ]);
-  assert.equal((await table(page, 'Analisi-operazionale-tabella')).caption,
-    'Amplificatore operazionale (modello: A0 = 10⁵, un polo)');
+  assert.deepEqual((await table(page, 'Analisi-prestazioni')).rows.slice(1), workedPanel('performance'));
+  assert.deepEqual(await table(page, 'Analisi-operazionale-tabella'), {
+    caption: workedPanelLine('opAmp.caption')[0],
+    rows: [['Grandezza', 'Valore'], ...workedPanel('opAmp')],
+  });
   // The tolerances' model, under their table and describing it.
   const model = page.locator('#Analisi-tolleranze-nota');
-  assert.equal(await model.textContent(), 'Caso peggiore: i 32 estremi delle tolleranze. '
-    + 'Intervallo al 95 %: 10\u00a0000 prove, ogni componente uniforme entro la sua tolleranza.');
+  assert.equal(await model.textContent(), workedPanelLine('tolerances.note')[0]);
   assert.equal(await model.isVisible(), true);
   assert.equal(await page.locator('#Analisi-tolleranze').getAttribute('aria-describedby'), 'Analisi-tolleranze-nota');
   assert.equal(await page.locator('#Analisi-operazionale-tabella-nota').isHidden(), true, 'no n.d. to explain');
-  assert.deepEqual((await table(page, 'Analisi-tolleranze')).rows.slice(1), [
-    ['fo', '992 Hz', 'da 935\u00a0Hz a 1,05\u00a0kHz', 'da 954\u00a0Hz a 1,03\u00a0kHz'],
-    ['B', '96,5 Hz', 'da 91,0\u00a0Hz a 103\u00a0Hz', 'da 92,7\u00a0Hz a 100\u00a0Hz'],
-    ['A', '20,3 dB', 'da 19,6\u00a0dB a 20,9\u00a0dB', 'da 19,9\u00a0dB a 20,6\u00a0dB'],
-  ]);
-  assert.equal((await table(page, 'Analisi-sensibilita')).rows.length, 4);
+  assert.deepEqual((await table(page, 'Analisi-tolleranze')).rows.slice(1), workedPanel('tolerances'));
+  assert.deepEqual((await table(page, 'Analisi-sensibilita')).rows,
+    [workedPanelLine('sensitivities.head'), ...workedPanel('sensitivities')]);
 
   // The plot: an image named by its summary, two curves in each frame, the decades, fo and
   // the −3 dB points; the same response as a table for screen readers.
   const plot = page.getByRole('img', { name: /guadagno massimo/ });
   assert.equal(await plot.getAttribute('aria-labelledby'), 'Analisi-sintesi');
-  assert.equal(await page.textContent('#Analisi-sintesi p'),
-    'Valori calcolati: guadagno massimo 20,0 dB a 1,00 kHz; banda a −3 dB da 951 Hz a 1,05 kHz');
+  assert.deepEqual(await page.locator('#Analisi-sintesi p').allTextContents(),
+    workedPanel('summary').map(([line]) => line));
   const marks = await page.evaluate(() => {
     const svg = document.querySelector('#Analisi svg.plot');
     const all = (s) => [...svg.querySelectorAll(s)];

@@ -6,8 +6,12 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { test } from 'node:test';
-import { boxes, messages, worked } from './form_tables.mjs';
+import { controls, messages } from './cases.mjs';
 import { css, fill, screenshot, siteInBrowser, texts } from './site.mjs';
+
+const worked = { Text1: '20', Text2: '100', Text3: '1000', Text4: '1E-8', Text5: '1E-8' };
+// Left, top, width, height in CSS pixels: the layout units / 15.
+const boxes = controls.map((c) => [c.name, ...c.units.map((u) => u / 15)]);
 
 const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const entries = ['Text1', 'Text2', 'Text3', 'Text4', 'Text5'];
@@ -156,8 +160,7 @@ for (const [width, height] of [[360, 740], [412, 915]]) {
         await page.evaluate(() => scrollTo(0, 0));
       }
 
-      for (const [button, ...row] of messages) {
-        const message = row.pop();
+      for (const { button, entries: row, text: message } of messages) {
         await fill(page, Object.fromEntries(entries.map((name, i) => [name, row[i]])));
         await page.tap(css(button));
         const dialog = page.getByRole('alertdialog', { name: 'Passa Banda' });

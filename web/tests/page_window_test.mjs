@@ -2,23 +2,29 @@
 // by the control, in its colours and fonts; the schematic crisp on its canvas.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { boxes } from './form_tables.mjs';
+import { controls } from './cases.mjs';
 import { css, pixels, screenshot, siteInBrowser } from './site.mjs';
 
-// A point of each control clear of its caption and frame, and the colour shown there.
-const form = [192, 192, 255];
+// Left, top, width, height in CSS pixels: the layout units / 15, not rounded.
+const boxes = controls.map((c) => [c.name, ...c.units.map((u) => u / 15)]);
+const control = (name) => controls.find((c) => c.name === name);
+const rgb = (hex) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
+
+// A point of each control clear of its caption and frame, and the colour shown there: its
+// back colour, white in an entry box and the picture.
+const form = rgb(control('Label1').back);
 const white = [255, 255, 255];
 const colours = [
-  ['Label1', 480, 18, form],
-  ['Label9', 84, 13, white],
-  ['Label12', 5, 13, white],
+  ['Label1', 480, 18],
+  ['Label9', 84, 13],
+  ['Label12', 5, 13],
   ['Text3', 40, 14, white],
-  ['Command3', 6, 16, [224, 224, 224]],
-  ['Command4', 5, 13, [0, 0, 255]],
-  ['Label23', 120, 15, [255, 128, 255]],
-  ['Label8(11)', 2, 14, form],
+  ['Command3', 6, 16],
+  ['Command4', 5, 13],
+  ['Label23', 120, 15],
+  ['Label8(11)', 2, 14],
   ['Image1', 415, 183, white],
-];
+].map(([name, dx, dy, colour]) => [name, dx, dy, colour ?? rgb(control(name).back)]);
 
 const site = siteInBrowser();
 
@@ -87,10 +93,15 @@ test('text is black, in Liberation Sans at the table sizes, the omega a real ome
   });
   assert.equal(fonts.loaded, true);
   assert.deepEqual(fonts.faces, ['400', '700']);
-  assert.deepEqual(fonts.title, ['16px', '700', 'rgb(0, 0, 0)']);
-  assert.deepEqual(fonts.plain, ['11px', '400', 'rgb(0, 0, 0)']);
-  assert.deepEqual(fonts.bold, ['11px', '700', 'rgb(0, 0, 0)']);
-  assert.deepEqual(fonts.omega, ['12px', '700', 'rgb(0, 0, 0)', '[\u03a9]']);
+  // The table's points at 96 CSS pixels to the inch, to the nearest pixel.
+  const shown = (name) => {
+    const c = control(name);
+    return [`${Math.round(c.points * 96 / 72)}px`, c.bold ? '700' : '400', 'rgb(0, 0, 0)'];
+  };
+  assert.deepEqual(fonts.title, shown('Label1'));
+  assert.deepEqual(fonts.plain, shown('Label3'));
+  assert.deepEqual(fonts.bold, shown('Command4'));
+  assert.deepEqual(fonts.omega, [...shown('Label8(12)'), control('Label8(12)').caption]);
 });
 
 test('labels keep their caption on one line, clipped, never grown', async () => {

@@ -6,6 +6,7 @@ import { readFile } from 'node:fs/promises';
 import { test } from 'node:test';
 import { loadPassaBanda } from '../src/module.js';
 import { analyse, choices } from '../src/analysis.js';
+import { messageOf, workedPanel, workedPanelLine } from './cases.mjs';
 import { siteFolder } from './site.mjs';
 
 const passaBanda = await loadPassaBanda(await readFile(`${siteFolder}/passabanda_analysis.wasm`));
@@ -48,24 +49,13 @@ function check(value, type, where) {
 test('the worked example: the E24 parts, the performance, the op-amp and the netlist', () => {
   const d = run(worked, {});
   assert.equal(d.kind, 'panel');
-  assert.deepEqual(d.parts.rows, [
-    ['R1', '15,9 kΩ', '16 kΩ', '+0,53 %'],
-    ['R2', '837,7 Ω', '820 Ω', '−2,11 %'],
-    ['R3', '318,3 kΩ', '330 kΩ', '+3,67 %'],
-    ['C1', '10 nF', '10 nF', '0,00 %'],
-    ['C2', '10 nF', '10 nF', '0,00 %'],
-  ]);
-  assert.deepEqual(d.performance.rows.map((row) => row.slice(0, 3)),
-    [['fo', '1,00 kHz', '992 Hz'], ['B', '100 Hz', '96,5 Hz'], ['Q', '10,0', '10,3'], ['A', '20,0 dB', '20,3 dB']]);
-  assert.deepEqual(d.performance.rows[3], ['A', '20,0 dB', '20,3 dB', '+0,27 dB']);
-  assert.deepEqual(d.opAmp.rows.map((row) => row[1]), ['1,66 MHz', '362 kHz', '213 (46,5 dB)', '6,23 V/ms']);
-  assert.equal(d.opAmp.caption, 'Amplificatore operazionale (modello: A0 = 10⁵, un polo)');
-  assert.equal(d.tolerances.note,
-    'Caso peggiore: i 32 estremi delle tolleranze. Intervallo al 95 %: 10\u00a0000 prove, ogni componente uniforme entro la sua tolleranza.');
-  assert.deepEqual(d.summary, [
-    'Valori calcolati: guadagno massimo 20,0 dB a 1,00 kHz; banda a −3 dB da 951 Hz a 1,05 kHz',
-    'Serie E24: guadagno massimo 20,3 dB a 992 Hz; banda a −3 dB da 945 Hz a 1,04 kHz',
-  ]);
+  assert.equal(d.parts.caption, workedPanelLine('parts.caption')[0]);
+  assert.deepEqual(d.parts.rows, workedPanel('parts'));
+  assert.deepEqual(d.performance.rows, workedPanel('performance'));
+  assert.equal(d.opAmp.caption, workedPanelLine('opAmp.caption')[0]);
+  assert.deepEqual(d.opAmp.rows, workedPanel('opAmp'));
+  assert.equal(d.tolerances.note, workedPanelLine('tolerances.note')[0]);
+  assert.deepEqual(d.summary, workedPanel('summary').map(([line]) => line));
   assert.equal(d.plot.viewBox, '0 0 480 344');
   assert.deepEqual(d.plot.curves.map((c) => [c.kind, c.name]), [['ideal', 'Valori calcolati'], ['series', 'Serie E24']]);
   assert.deepEqual(d.plot.frequency.ticks.filter((t) => t.label).map((t) => [t.at, t.label]),
@@ -141,7 +131,7 @@ test('inputs that are no number it can take are named, each with its hint', () =
 test('entries that Calcola answers with a message give that message', () => {
   assert.deepEqual(run(['60', '100', '1000', '1E-8', '1E-8'], {}), {
     kind: 'message',
-    message: 'Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe',
+    message: messageOf('R2 negative'),
   });
 });
 
