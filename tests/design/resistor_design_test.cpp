@@ -95,6 +95,18 @@ TEST(ResistorDesign, AnswersTheFirstFailingFieldOnly) {
     }
 }
 
+// Each case answered by its message, no resistor.
+template <std::size_t count>
+void ExpectMessages(const MessageCase (&cases)[count]) {
+    for (const MessageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = Design(c.entries);
+        ASSERT_TRUE(std::holds_alternative<Message>(result))
+            << testing::PrintToString(std::get<ResistorTexts>(result).r1);
+        EXPECT_EQ(std::get<Message>(result).text, c.expected);
+    }
+}
+
 // A frequency or a capacitance below zero is refused by its field, the first in the order
 // B, fo, C1, C2; a field before it that reads zero keeps its own answer. Each field's own
 // case is a row of the table of messages.
@@ -117,13 +129,7 @@ TEST(ResistorDesign, RefusesTheFirstNegativeFrequencyOrCapacitor) {
         {"fo negative before C1 .", {u"20", u"100", u"-1000", u".", u"1E-8"}, negativeFo},
         {"fo negative before C1 1E-400", {u"20", u"100", u"-1000", u"1E-400", u"1E-8"}, negativeFo},
     };
-    for (const MessageCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto result = Design(c.entries);
-        ASSERT_TRUE(std::holds_alternative<Message>(result))
-            << testing::PrintToString(std::get<ResistorTexts>(result).r1);
-        EXPECT_EQ(std::get<Message>(result).text, c.expected);
-    }
+    ExpectMessages(cases);
 }
 
 TEST(ResistorDesign, RefusesArithmeticThatCannotGiveAResistor) {
@@ -166,13 +172,7 @@ TEST(ResistorDesign, RefusesArithmeticThatCannotGiveAResistor) {
         // A subnormal bracket of R2: 1/bracket overflows.
         {"R2 overflow", {u"0", u"1E-300", u"1E-300", u"1E-10", u"1E-10"}, outOfRange},
     };
-    for (const MessageCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto result = Design(c.entries);
-        ASSERT_TRUE(std::holds_alternative<Message>(result))
-            << testing::PrintToString(std::get<ResistorTexts>(result).r1);
-        EXPECT_EQ(std::get<Message>(result).text, c.expected);
-    }
+    ExpectMessages(cases);
 }
 
 // The values read come back with the resistors: those the texts say, Q = fo/B, Av = 10^(A/20).
