@@ -32,14 +32,6 @@ std::u16string ValuesText(const Combination& c, char16_t s) {
     return text;
 }
 
-std::u16string NearestName(const Options& options) {
-    std::u16string name = u"valori pi\u00f9 vicini (" + Widen(SeriesName(options.series)) +
-                          u"; condensatori ";
-    name += options.capacitorSeries ? Widen(SeriesName(*options.capacitorSeries))
-                                    : u"come scritti";
-    return name + u")";
-}
-
 }  // namespace
 
 std::u16string CombinationName(std::size_t row) { return u"Combinazione " + Count(row); }
@@ -51,7 +43,7 @@ CombinationTexts CombinationTextsOf(const Offered& o, char16_t s) {
                                              : u"Analisi di componenti dati";
     const Combination& taken = o.taken == 0 ? o.nearest : o.search.best[o.taken - 1];
     t.circuit = u"Circuito analizzato: " +
-                (o.taken == 0 ? NearestName(options) : u"combinazione " + Count(o.taken)) +
+                (o.taken == 0 ? u"valori pi\u00f9 vicini" : u"combinazione " + Count(o.taken)) +
                 u" (" + ValuesText(taken, s) + u")";
 
     const std::u16string capacitors =

@@ -174,9 +174,8 @@ TEST(CombinationTexts, TheWorkedExamplesTable) {
     EXPECT_EQ(panel.summary[1].rfind(u"Combinazione 1: ", 0), 0u);
 
     const auto nearest = analysis::CombinationTextsOf(Worked(0), u'.');
-    EXPECT_EQ(nearest.circuit, u"Circuito analizzato: valori pi\u00f9 vicini (E24; condensatori "
-                               u"come scritti) (16 k\u03a9, 820 \u03a9, 330 k\u03a9, 10 nF, "
-                               u"10 nF)");
+    EXPECT_EQ(nearest.circuit, u"Circuito analizzato: valori pi\u00f9 vicini (16 k\u03a9, 820 \u03a9, "
+                               u"330 k\u03a9, 10 nF, 10 nF)");
 }
 
 TEST(CombinationTexts, SayWhenNoRowKeepsTheRangeAndNameGivenParts) {

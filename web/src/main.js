@@ -1,5 +1,6 @@
 // Start-up: the module and the window, then the four buttons wired to the module's presses,
-// the tab ring, the fit to narrow screens, the focus in Text1 and the offline worker.
+// the tab ring, the fit to narrow screens, the boxes of "Analizza un circuito", F6, the focus
+// in Text1 and the offline worker.
 import { loadPassaBanda } from './module.js';
 import { Form1 } from './form1.js';
 import { MessageDialog } from './message_dialog.js';
@@ -7,12 +8,14 @@ import { decimalSeparator } from './number_format.js';
 import { showSchematic } from './schematic.js';
 import { endProgram } from './esci.js';
 import { fillFromFragment, fragmentOf } from './share.js';
+import { buildGivenParts, partNames } from './given_parts.js';
+import { PaneSwitch } from './panel_keys.js';
 
 const passaBanda = await loadPassaBanda(fetch('passabanda.wasm'));
 const container = document.getElementById('Form1');
 const form = new Form1(container, passaBanda);
-// The panel is code and a module of its own, fetched at the first Calcola that gives results,
-// or taken from the offline cache; offline and never fetched, it is not asked for, and its
+// The panel is code and a module of its own, fetched at the first Calcola that gives results
+// or the first "Analizza", or taken from the offline cache; offline and never fetched, it is not asked for, and its
 // place says so in one line.
 async function fetchable(file) {
   const cached = await globalThis.caches?.match(file);
@@ -43,7 +46,8 @@ function analysisPanel() {
     .then(({ AnalysisPanel }) => {
       analysisSection.replaceChildren();
       panel = new AnalysisPanel(analysisSection, loadAnalysis,
-        () => decimalSeparator(navigator.language), fragmentOf, form.element('Text1'));
+        () => decimalSeparator(navigator.language), fragmentOf);
+      panel.choose(shared);
       return panel;
     })
     .catch(() => {
@@ -90,6 +94,7 @@ for (const { control, element } of form.buttons()) {
       await new MessageDialog(passaBanda.title, answer.text).show();
     } else {
       panel?.end();
+      document.getElementById('Pannello').remove();
       endProgram(container);
     }
   });
@@ -120,7 +125,28 @@ function fitToWidth() {
 fitToWidth();
 window.addEventListener('resize', fitToWidth);
 
-fillFromFragment(form.entryBoxes());
+// "Analizza un circuito" from the start; the panel's code and module come at its first press.
+const given = buildGivenParts(document.getElementById('Circuito'));
+given.button.addEventListener('click', async () => {
+  analysisSection.setAttribute('aria-busy', 'true');
+  const made = await analysisPanel();
+  if (made) {
+    made.showParts(given.texts(), given.fields);
+  } else {
+    analysisSection.removeAttribute('aria-busy');
+    sayOffline();
+  }
+});
+new PaneSwitch(document.getElementById('Pannello'),
+  () => (analysisSection.hidden ? null : analysisSection.querySelector('h2')) ?? given.title,
+  form.element('Text1'));
+
+/** @type {import('./share.js').SharedChoices} the panel's choices of the link opened */
+let shared = {};
+fillFromFragment(form.entryBoxes(), partNames.map((name) => given.fields[name].input), (choices) => {
+  shared = choices;
+  panel?.choose(choices);
+});
 form.element('Text1').focus();
 performance.mark('passabanda-ready');
 

@@ -82,7 +82,7 @@ test('the best combinations, the nearest values to compare, and a row taken into
   const d = run(worked, {});
   assert.equal(d.subject, 'Analisi del progetto della finestra');
   assert.equal(d.taken, 0);
-  assert.equal(d.circuit, 'Circuito analizzato: valori più vicini (E24; condensatori come scritti) (16 kΩ, 820 Ω, 330 kΩ, 10 nF, 10 nF)');
+  assert.equal(d.circuit, 'Circuito analizzato: valori più vicini (16 kΩ, 820 Ω, 330 kΩ, 10 nF, 10 nF)');
   assert.equal(d.combinations.caption, 'Combinazioni migliori (resistori E24, condensatori E6)');
   assert.equal(d.combinations.rows.length, 6);
   assert.deepEqual(d.combinations.rows[0], ['1', '16 kΩ', '1 kΩ', '390 kΩ', '10 nF', '6,8 nF', '+0,74 %', '+0,82 %', '−0,12 dB', '1,34 %']);
