@@ -3,6 +3,7 @@
 
 #include "analysis/readable.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -29,6 +30,11 @@ std::u16string ValuesText(const Combination& c, char16_t s) {
     std::u16string text;
     for (std::size_t i = 0; i < 5; ++i)
         text += (i ? u", " : u"") + ValueText(values[i], i, s);
+    // Each value keeps its number and unit together.
+    std::replace(text.begin(), text.end(), u' ', u'\u00a0');
+    for (std::size_t at = text.find(u",\u00a0"); at != std::u16string::npos;
+         at = text.find(u",\u00a0", at))
+        text[++at] = u' ';
     return text;
 }
 

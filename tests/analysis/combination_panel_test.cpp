@@ -148,8 +148,8 @@ TEST(CombinationTexts, TheWorkedExamplesTable) {
     const Offered o = Worked(1);
     const auto t = analysis::CombinationTextsOf(o, u',');
     EXPECT_EQ(t.subject, u"Analisi del progetto della finestra");
-    EXPECT_EQ(t.circuit, u"Circuito analizzato: combinazione 1 (16 k\u03a9, 1 k\u03a9, "
-                         u"390 k\u03a9, 10 nF, 6,8 nF)");
+    EXPECT_EQ(t.circuit, u"Circuito analizzato: combinazione 1 (16\u00a0k\u03a9, 1\u00a0k\u03a9, "
+                         u"390\u00a0k\u03a9, 10\u00a0nF, 6,8\u00a0nF)");
     EXPECT_EQ(t.table.caption, u"Combinazioni migliori (resistori E24, condensatori E6)");
     ASSERT_EQ(t.table.rows.size(), 6u);
     EXPECT_EQ(t.table.rows[0],
@@ -174,8 +174,8 @@ TEST(CombinationTexts, TheWorkedExamplesTable) {
     EXPECT_EQ(panel.summary[1].rfind(u"Combinazione 1: ", 0), 0u);
 
     const auto nearest = analysis::CombinationTextsOf(Worked(0), u'.');
-    EXPECT_EQ(nearest.circuit, u"Circuito analizzato: valori pi\u00f9 vicini (16 k\u03a9, 820 \u03a9, "
-                               u"330 k\u03a9, 10 nF, 10 nF)");
+    EXPECT_EQ(nearest.circuit, u"Circuito analizzato: valori pi\u00f9 vicini (16\u00a0k\u03a9, "
+                               u"820\u00a0\u03a9, 330\u00a0k\u03a9, 10\u00a0nF, 10\u00a0nF)");
 }
 
 TEST(CombinationTexts, SayWhenNoRowKeepsTheRangeAndNameGivenParts) {

@@ -51,7 +51,7 @@ export class AnalysisPanel {
   build() {
     const v = this.view = buildPanel(this.section);
     this.combinations = buildCombinations(v.note);
-    v.figures.push(this.combinations.group, this.combinations.circuit);
+    v.figures.push(this.combinations.group);
     clearCombinations(this.combinations);
     // Another series offers other rows: the nearest values again.
     for (const select of [v.series.select, v.capacitors.select])
@@ -104,10 +104,9 @@ export class AnalysisPanel {
     this.blank();
     this.entries = entries;
     this.parts = parts;
-    // A link's row counts for the first analysis of what the link carried.
-    const p = this.pending;
-    this.taken = p.taken && !p.parts === !parts ? p.taken : 0;
-    this.pending = { ...p, taken: undefined };
+    // A link's row counts for the first analysis after it was opened.
+    this.taken = this.pending.taken ?? 0;
+    this.pending = { ...this.pending, taken: undefined };
     this.view.status.textContent = '';
     this.update();
   }
@@ -119,7 +118,7 @@ export class AnalysisPanel {
 
   /**
    * A link's choices: the series at once if the panel has its names, else when it does; the
-   * row at the next analysis of what the link carried.
+   * row at the next analysis.
    * @param {import('./share.js').SharedChoices} choices
    */
   choose(choices) {

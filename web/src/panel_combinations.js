@@ -11,9 +11,11 @@ export function buildCombinations(before) {
   const subject = element('h3', { id: id('soggetto'), className: 'panel-subject' });
   const group = element('div', { className: 'panel-combinations' });
   const combinations = table('combinazioni');
-  group.append(...withNote(combinations));
+  // The table scrolls sideways in its box where it is wider; its note stays in the panel's width.
+  const [, note] = withNote(combinations);
+  group.append(combinations);
   const circuit = element('h3', { id: id('circuito'), className: 'panel-circuit' });
-  before.before(subject, group, circuit);
+  before.before(subject, group, note, circuit);
   return { subject, group, table: combinations, circuit };
 }
 

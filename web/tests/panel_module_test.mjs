@@ -82,7 +82,7 @@ test('the best combinations, the nearest values to compare, and a row taken into
   const d = run(worked, {});
   assert.equal(d.subject, 'Analisi del progetto della finestra');
   assert.equal(d.taken, 0);
-  assert.equal(d.circuit, 'Circuito analizzato: valori più vicini (16 kΩ, 820 Ω, 330 kΩ, 10 nF, 10 nF)');
+  assert.equal(d.circuit, 'Circuito analizzato: valori più vicini (16\u00a0kΩ, 820\u00a0Ω, 330\u00a0kΩ, 10\u00a0nF, 10\u00a0nF)');
   assert.equal(d.combinations.caption, 'Combinazioni migliori (resistori E24, condensatori E6)');
   assert.equal(d.combinations.rows.length, 6);
   assert.deepEqual(d.combinations.rows[0], ['1', '16 kΩ', '1 kΩ', '390 kΩ', '10 nF', '6,8 nF', '+0,74 %', '+0,82 %', '−0,12 dB', '1,34 %']);
@@ -92,7 +92,7 @@ test('the best combinations, the nearest values to compare, and a row taken into
 
   const taken = run(worked, { taken: 1 });
   assert.equal(taken.taken, 1);
-  assert.equal(taken.circuit, 'Circuito analizzato: combinazione 1 (16 kΩ, 1 kΩ, 390 kΩ, 10 nF, 6,8 nF)');
+  assert.equal(taken.circuit, 'Circuito analizzato: combinazione 1 (16\u00a0kΩ, 1\u00a0kΩ, 390\u00a0kΩ, 10\u00a0nF, 6,8\u00a0nF)');
   assert.deepEqual(taken.combinations, d.combinations);
   assert.equal(taken.parts.caption, 'Valori: Combinazione 1');
   assert.deepEqual(taken.parts.rows.map((row) => row[2]), ['16 kΩ', '1 kΩ', '390 kΩ', '10 nF', '6,8 nF']);
