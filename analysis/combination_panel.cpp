@@ -8,6 +8,34 @@
 
 namespace analysis {
 
+namespace {
+
+// The design of the window's texts and its computed parts, Calcola's message, or the note.
+struct DesignRead {
+    Asked asked;
+    Parts computed;
+};
+
+std::variant<DesignRead, Unavailable, design::Message> ReadDesign(const Request& request) {
+    const auto values =
+        design::ResistorValues(request.a, request.b, request.fo, request.c1, request.c2);
+    if (const auto* message = std::get_if<design::Message>(&values))
+        return *message;
+    const auto& v = std::get<design::DesignValues>(values);
+    const auto& r = v.resistors;
+    const DesignRead read{{v.A, v.B, v.fo, v.Q, v.Av, v.C1, v.C2}, {r.r1, r.r2, r.r3, v.C1, v.C2}};
+    if (auto note = OutsideNote(v.fo, v.Q, read.computed, request.options.separator))
+        return Unavailable{std::move(*note)};
+    return read;
+}
+
+CombinationSearch Search(const Asked& asked, const Options& options) {
+    return BestCombinations(TargetOf(asked), options.series,
+                            options.capacitorSeries.value_or(Series::E6));
+}
+
+}  // namespace
+
 std::variant<Parts, std::vector<PartRefusal>> ReadGivenParts(const PartTexts& texts,
                                                               char16_t separator) {
     double values[5] = {};
@@ -39,8 +67,7 @@ Offered Offer(Subject subject, const Asked& asked, const Parts& computed, const 
               std::size_t taken) {
     Offered o{subject, {}, {}, 0, ChooseParts(asked, computed, options)};
     const CombinationTarget target = TargetOf(asked);
-    o.search = BestCombinations(target, options.series,
-                                options.capacitorSeries.value_or(Series::E6));
+    o.search = Search(asked, options);
     const auto& s = o.panel.standard;
     o.nearest = Score(target, {s[0].nearest, s[1].nearest, s[2].nearest, s[3].nearest,
                                s[4].nearest});
@@ -61,19 +88,23 @@ Offered Offer(Subject subject, const Asked& asked, const Parts& computed, const 
     return o;
 }
 
+
+std::optional<CombinationSearch> DesignCombinations(const Request& request) {
+    const auto read = ReadDesign(request);
+    if (const auto* design = std::get_if<DesignRead>(&read))
+        return Search(design->asked, request.options);
+    return std::nullopt;
+}
+
 std::variant<Offered, Unavailable, design::Message> AnalyseDesign(const Request& request,
                                                                   std::size_t taken) {
-    const auto values =
-        design::ResistorValues(request.a, request.b, request.fo, request.c1, request.c2);
-    if (const auto* message = std::get_if<design::Message>(&values))
-        return *message;
-    const auto& v = std::get<design::DesignValues>(values);
-    const Asked asked{v.A, v.B, v.fo, v.Q, v.Av, v.C1, v.C2};
-    const auto& r = v.resistors;
-    const Parts computed{r.r1, r.r2, r.r3, v.C1, v.C2};
-    if (auto note = OutsideNote(v.fo, v.Q, computed, request.options.separator))
-        return Unavailable{std::move(*note)};
-    return Offer(Subject::Design, asked, computed, request.options, taken);
+    auto read = ReadDesign(request);
+    if (auto* message = std::get_if<design::Message>(&read))
+        return std::move(*message);
+    if (auto* note = std::get_if<Unavailable>(&read))
+        return std::move(*note);
+    const auto& design = std::get<DesignRead>(read);
+    return Offer(Subject::Design, design.asked, design.computed, request.options, taken);
 }
 
 std::variant<Offered, Unavailable> AnalyseGivenParts(const Parts& parts, const Options& options,

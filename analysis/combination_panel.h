@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -53,6 +54,10 @@ CombinationTarget TargetOf(const Asked& asked);
 // row 0. For the best rows the options' circuitName names the row.
 Offered Offer(Subject subject, const Asked& asked, const Parts& computed, const Options& options,
               std::size_t taken);
+
+// The combinations alone of the window's design as Offer searches them; none for texts that
+// Calcola answers with a message or a design outside the panel's domain.
+std::optional<CombinationSearch> DesignCombinations(const Request& request);
 
 // The window's design as Analyse reads it, with its combinations.
 std::variant<Offered, Unavailable, design::Message> AnalyseDesign(const Request& request,

@@ -195,3 +195,24 @@ TEST(CombinationTexts, SayWhenNoRowKeepsTheRangeAndNameGivenParts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DesignCombinations, AreTheRowsOfferedAndNoneWithoutADesign) {
+    analysis::Options options;
+    options.series = analysis::Series::E96;
+    options.capacitorSeries = analysis::Series::E12;
+    analysis::Request request = WorkedExample;
+    request.options = options;
+    const auto search = analysis::DesignCombinations(request);
+    ASSERT_TRUE(search.has_value());
+    const Offered o = Worked(0, options);
+    ASSERT_EQ(search->best.size(), o.search.best.size());
+    for (std::size_t i = 0; i < o.search.best.size(); ++i)
+        EXPECT_EQ(search->best[i].parts.R3, o.search.best[i].parts.R3);
+    // Calcola's message, and a design beyond the panel's domain.
+    EXPECT_FALSE(analysis::DesignCombinations({u"60", u"100", u"1000", u"1E-8", u"1E-8"}));
+    EXPECT_FALSE(analysis::DesignCombinations({u"20", u"100", u"1E9", u"1E-8", u"1E-8"}));
+}
+
+}  // namespace

@@ -328,5 +328,20 @@ PB_EXPORT(pb_analyse) void Analyse(std::uint32_t series, std::uint32_t capacitor
     a.document = std::move(json.out);
 }
 
+// For the bench: the combinations alone of the entries' design, as pb_analyse searches them
+// with `series` and `capacitors` (indices as there); the number of rows found.
+PB_EXPORT(pb_analysis_search) std::uint32_t AnalysisSearch(std::uint32_t series,
+                                                            std::uint32_t capacitors) {
+    Analysis& a = State();
+    analysis::Request request{a.entries[0], a.entries[1], a.entries[2], a.entries[3],
+                              a.entries[4]};
+    request.options.series =
+        analysis::AllSeries[Checked(series, std::size(analysis::AllSeries))];
+    request.options.capacitorSeries = analysis::CapacitorSeriesChoices[Checked(
+        capacitors, std::size(analysis::CapacitorSeriesChoices))];
+    const auto search = analysis::DesignCombinations(request);
+    return search ? static_cast<std::uint32_t>(search->best.size()) : 0;
+}
+
 // The document of the last pb_analyse.
 PB_EXPORT(pb_analysis_document) const Text* AnalysisDocument() { return View(State().document); }
