@@ -357,6 +357,31 @@ INSTANTIATE_TEST_SUITE_P(Designs, SpiceCombinations, testing::ValuesIn(Combinati
                              return DesignName(info.param);
                          });
 
+// Parts given as a user writes them down: the panel's netlist of them, measured by ngspice, is
+// what the panel says those parts give.
+TEST(SpiceGivenParts, MeasuresWhatThePanelSaysOfThem) {
+    const Parts given[] = {{16e3, 1e3, 390e3, 10e-9, 6.8e-9},
+                           {4.7e3, 470, 100e3, 100e-9, 47e-9},
+                           {1e6, 2.2e3, 10e6, 1e-9, 2.2e-9},
+                           {100, 100e3, 220, 1e-6, 1e-6}};
+    std::vector<std::string> decks;
+    std::vector<analysis::Response> responses;
+    for (const Parts& p : given) {
+        const auto answer = analysis::AnalyseGivenParts(p, {}, 0);
+        ASSERT_TRUE(std::holds_alternative<analysis::Offered>(answer));
+        const analysis::Panel& panel = std::get<analysis::Offered>(answer).panel;
+        decks.push_back(panel.netlist);
+        // Asked what they give: the ideal response of the parts themselves.
+        EXPECT_NEAR(panel.asked.fo / panel.ideal.fo, 1, 1e-12);
+        responses.push_back(panel.ideal);
+    }
+    const auto runs = Ngspice::RunAll(decks, RunName());
+    for (std::size_t i = 0; i < decks.size(); ++i) {
+        SCOPED_TRACE(decks[i]);
+        ExpectAgreement(Measure(runs[i]), responses[i], 1e-4);
+    }
+}
+
 class SpiceHighQ : public testing::TestWithParam<double> {};
 
 // At a high Q the nearest E24 parts move fo by more than B: the sweep follows the parts
