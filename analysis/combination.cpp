@@ -46,8 +46,9 @@ double WorstPercent(const CombinationTarget& t, const Figures& f) {
                            std::abs(f.gain / t.gain - 1)});
 }
 
-// A combination with what orders it: its score in steps of 1e-9; the distinct values; the resistors outside 1 kΩ–1 MΩ; then the exact score and the
-// values themselves, so that the order is total and the same on every platform.
+// A combination with what orders it: its score in steps of 1e-9; the distinct values; the
+// resistors outside 1 kΩ–1 MΩ; then the exact score and the values themselves, so that the
+// order is total and the same on every platform.
 struct Ranked {
     Combination combination;
     long long step;

@@ -135,8 +135,11 @@ TEST(NearestStandard, TakesTheNearestOnALogScaleAndItsNeighbours) {
 // points halfway between two of them.
 TEST(NearestStandard, IsTheNearestOfEveryValueAround) {
     std::vector<double> values;
-    for (int i = 0; i < 4000; ++i)
-        values.push_back(std::pow(10, -30 + 60 * ((i * 0.6180339887498949) - std::floor(i * 0.6180339887498949))));
+    // From 1E-30 to 1E30, spread by the golden ratio's fractional parts.
+    for (int i = 0; i < 4000; ++i) {
+        const double spread = i * 0.6180339887498949;
+        values.push_back(std::pow(10, -30 + 60 * (spread - std::floor(spread))));
+    }
     for (const Series series : {Series::E3, Series::E6, Series::E12, Series::E24, Series::E48,
                                 Series::E96, Series::E192}) {
         std::vector<double> cases = values;
