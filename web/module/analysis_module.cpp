@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "analysis/combination_panel.h"
+#include "analysis/combination_text.h"
 #include "analysis/panel_input.h"
 #include "analysis/panel_text.h"
 #include "analysis/plot.h"
@@ -25,6 +27,9 @@ using page::View;
 struct Analysis {
     std::u16string entries[5];
     std::u16string inputs[analysis::PanelInputCount];
+    std::u16string parts[5];  // the boxes R1 … C2 of a circuit given
+    bool given = false;       // analyse the parts given, else the window's design
+    std::uint32_t taken = 0;  // the row of the combinations taken, 0 the nearest values
     std::u16string document;
 };
 
@@ -144,9 +149,33 @@ void WritePlot(JsonWriter& json, const analysis::Plot& plot) {
     json.Close(u'}');
 }
 
-void WritePanel(JsonWriter& json, const analysis::Panel& panel, char16_t separator,
+void WriteCombinations(JsonWriter& json, const analysis::Offered& offered, char16_t separator) {
+    const analysis::CombinationTexts texts = analysis::CombinationTextsOf(offered, separator);
+    json.Field(u"subject", texts.subject);
+    json.Field(u"circuit", texts.circuit);
+    json.Field(u"taken", offered.taken);
+    WriteTable(json, u"combinations", texts.table);
+    json.Key(u"use");
+    json.Open(u'{');
+    json.Field(u"head", texts.useHead);
+    json.Field(u"text", texts.use);
+    json.Key(u"buttons");
+    json.Open(u'[');
+    for (const auto& button : texts.buttons) {
+        json.Open(u'{');
+        json.Field(u"row", button.row);
+        json.Field(u"label", button.label);
+        json.Close(u'}');
+    }
+    json.Close(u']');
+    json.Close(u'}');
+}
+
+void WritePanel(JsonWriter& json, const analysis::Offered& offered, char16_t separator,
                 double width) {
-    const analysis::PanelText texts = analysis::PanelTexts(panel, separator);
+    const analysis::Panel& panel = offered.panel;
+    const analysis::PanelText texts = analysis::OfferedPanelTexts(offered, separator);
+    WriteCombinations(json, offered, separator);
     json.Strings(u"advice", panel.advice);
     WriteTable(json, u"parts", texts.parts);
     WriteTable(json, u"performance", texts.performance);
@@ -172,6 +201,19 @@ PB_EXPORT(pb_analysis_input) char16_t* AnalysisInput(std::uint32_t input, std::u
     return page::Room(State().inputs[Checked(input, analysis::PanelInputCount)], length);
 }
 
+// Room for `length` code units of the box of a given part (0 for R1 … 4 for C2).
+PB_EXPORT(pb_analysis_part) char16_t* AnalysisPart(std::uint32_t box, std::uint32_t length) {
+    return page::Room(State().parts[Checked(box, 5)], length);
+}
+
+// What the next pb_analyse analyses: `given` 1 for the parts given, 0 for the window's design;
+// `row` the row of the combinations taken, 0 for the nearest values (a row beyond those found
+// takes 0).
+PB_EXPORT(pb_analysis_take) void AnalysisTake(std::uint32_t given, std::uint32_t row) {
+    State().given = Checked(given, 2) == 1;
+    State().taken = row;
+}
+
 // The panel's inputs and choices, as JSON: {"inputs": [names, in the order of
 // pb_analysis_input], "series" and "capacitors": {"label", "names", "chosen"}}.
 PB_EXPORT(pb_analysis_choices) const Text* AnalysisChoices() {
@@ -193,8 +235,8 @@ PB_EXPORT(pb_analysis_choices) const Text* AnalysisChoices() {
 // 1 for the single-pole op-amp of the GBW typed (else ideal), `ltspice` 1 for LTspice's .meas
 // lines, figures with `separator`, the plot `width` CSS pixels wide. Its document,
 // pb_analysis_document, has "kind": "panel", "message" (Calcola's for these entries) or
-// "refused" (inputs whose text the panel does not take, each with its hint); web/src/analysis.js
-// writes their types.
+// "refused" (inputs and given parts whose text the panel does not take, each with its hint);
+// web/src/analysis.js writes their types.
 PB_EXPORT(pb_analyse) void Analyse(std::uint32_t series, std::uint32_t capacitors,
                                    std::uint32_t singlePole, std::uint32_t ltspice,
                                    std::uint32_t separator, std::uint32_t width) {
@@ -213,21 +255,48 @@ PB_EXPORT(pb_analyse) void Analyse(std::uint32_t series, std::uint32_t capacitor
     JsonWriter json;
     json.Open(u'{');
     const auto options = analysis::ReadPanelControls(controls, s);
-    if (const auto* refused = std::get_if<std::vector<analysis::Refusal>>(&options)) {
+    const auto* refused = std::get_if<std::vector<analysis::Refusal>>(&options);
+    analysis::Parts given{};
+    std::vector<analysis::PartRefusal> wrongParts;
+    if (a.given) {
+        auto read = analysis::ReadGivenParts(
+            {a.parts[0], a.parts[1], a.parts[2], a.parts[3], a.parts[4]}, s);
+        if (auto* wrong = std::get_if<std::vector<analysis::PartRefusal>>(&read))
+            wrongParts = std::move(*wrong);
+        else
+            given = std::get<analysis::Parts>(read);
+    }
+    if (refused || !wrongParts.empty()) {
         json.Field(u"kind", u"refused");
         json.Key(u"refused");
         json.Open(u'[');
-        for (const auto& refusal : *refused) {
+        for (const auto& refusal : refused ? *refused : std::vector<analysis::Refusal>{}) {
             json.Open(u'{');
             json.Field(u"input", analysis::PanelInputName(refusal.input));
             json.Field(u"hint", refusal.hint);
             json.Close(u'}');
         }
+        for (const auto& refusal : wrongParts) {
+            json.Open(u'{');
+            json.Field(u"input", analysis::PartNames[refusal.part]);
+            json.Field(u"hint", refusal.hint);
+            json.Close(u'}');
+        }
         json.Close(u']');
     } else {
-        const analysis::Request request{a.entries[0], a.entries[1], a.entries[2], a.entries[3],
-                                        a.entries[4], std::get<analysis::Options>(options)};
-        const auto answer = analysis::Analyse(request);
+        const auto& o = std::get<analysis::Options>(options);
+        const auto answer = [&]() -> std::variant<analysis::Offered, analysis::Unavailable,
+                                                  design::Message> {
+            if (a.given) {
+                auto offered = analysis::AnalyseGivenParts(given, o, a.taken);
+                if (auto* note = std::get_if<analysis::Unavailable>(&offered))
+                    return std::move(*note);
+                return std::get<analysis::Offered>(std::move(offered));
+            }
+            return analysis::AnalyseDesign(
+                {a.entries[0], a.entries[1], a.entries[2], a.entries[3], a.entries[4], o},
+                a.taken);
+        }();
         if (const auto* message = std::get_if<design::Message>(&answer)) {
             json.Field(u"kind", u"message");
             json.Field(u"message", message->text);
@@ -236,11 +305,26 @@ PB_EXPORT(pb_analyse) void Analyse(std::uint32_t series, std::uint32_t capacitor
             json.Field(u"note", unavailable->note);
         } else {
             json.Field(u"kind", u"panel");
-            WritePanel(json, std::get<analysis::Panel>(answer), s, width);
+            WritePanel(json, std::get<analysis::Offered>(answer), s, width);
         }
     }
     json.Close(u'}');
     a.document = std::move(json.out);
+}
+
+// For the bench: the combinations alone of the entries' design, as pb_analyse searches them
+// with `series` and `capacitors` (indices as there); the number of rows found.
+PB_EXPORT(pb_analysis_search) std::uint32_t AnalysisSearch(std::uint32_t series,
+                                                            std::uint32_t capacitors) {
+    Analysis& a = State();
+    analysis::Request request{a.entries[0], a.entries[1], a.entries[2], a.entries[3],
+                              a.entries[4]};
+    request.options.series =
+        analysis::AllSeries[Checked(series, std::size(analysis::AllSeries))];
+    request.options.capacitorSeries = analysis::CapacitorSeriesChoices[Checked(
+        capacitors, std::size(analysis::CapacitorSeriesChoices))];
+    const auto search = analysis::DesignCombinations(request);
+    return search ? static_cast<std::uint32_t>(search->best.size()) : 0;
 }
 
 // The document of the last pb_analyse.

@@ -1,5 +1,6 @@
 // Start-up: the module and the window, then the four buttons wired to the module's presses,
-// the tab ring, the focus in Text1 and the offline worker.
+// the tab ring, the boxes of "Analizza un circuito", F6, the focus in Text1 and the offline
+// worker.
 import { loadPassaBanda } from './module.js';
 import { Form1 } from './form1.js';
 import { MessageDialog } from './message_dialog.js';
@@ -7,6 +8,8 @@ import { decimalSeparator } from './number_format.js';
 import { showSchematic } from './schematic.js';
 import { endProgram } from './esci.js';
 import { fillFromFragment, fragmentOf } from './share.js';
+import { buildGivenParts, partNames } from './given_parts.js';
+import { PaneSwitch } from './panel_keys.js';
 
 const passaBanda = await loadPassaBanda(fetch('passabanda.wasm'));
 const container = document.getElementById('Form1');
@@ -53,7 +56,8 @@ function analysisPanel() {
     .then(({ AnalysisPanel }) => {
       analysisSection.replaceChildren();
       panel = new AnalysisPanel(analysisSection, loadAnalysis,
-        separatorNow, fragmentOf, form.element('Text1'));
+        separatorNow, fragmentOf);
+      panel.choose(shared);
       return panel;
     })
     .catch(() => {
@@ -113,6 +117,7 @@ for (const { control, element } of form.buttons()) {
       await new MessageDialog(passaBanda.title, answer.text).show();
     } else {
       panel?.end();
+      document.getElementById('Pannello').remove();
       endProgram(container);
     }
   });
@@ -132,7 +137,28 @@ container.addEventListener('keydown', (event) => {
   }
 });
 
-fillFromFragment(form.entryBoxes());
+// "Analizza un circuito" from the start; the panel's code and module come at its first press.
+const given = buildGivenParts(document.getElementById('Circuito'));
+given.button.addEventListener('click', async () => {
+  analysisSection.setAttribute('aria-busy', 'true');
+  const made = await analysisPanel();
+  if (made) {
+    made.showParts(given.texts(), given.fields);
+  } else {
+    analysisSection.removeAttribute('aria-busy');
+    sayOffline();
+  }
+});
+new PaneSwitch(document.getElementById('Pannello'),
+  () => (analysisSection.hidden ? null : analysisSection.querySelector('h2')) ?? given.title,
+  form.element('Text1'));
+
+/** @type {import('./share.js').SharedChoices} the panel's choices of the link opened */
+let shared = {};
+fillFromFragment(form.entryBoxes(), partNames.map((name) => given.fields[name].input), (choices) => {
+  shared = choices;
+  panel?.choose(choices);
+});
 form.element('Text1').focus();
 performance.mark('passabanda-ready');
 

@@ -92,9 +92,10 @@ export function clearTable(table) {
   notes.get(table).hidden = true;
 }
 
-const id = (name) => `Analisi-${name}`;
+export const id = (name) => `Analisi-${name}`;
 
-function table(name) {
+/** @param {string} name @returns {HTMLTableElement} a table of the panel, with its note */
+export function table(name) {
   const t = /** @type {HTMLTableElement} */ (element('table', { className: 'panel-table', id: id(name) }));
   const note = element('p', { className: 'panel-note', id: id(`${name}-nota`) });
   note.hidden = true;
@@ -103,7 +104,7 @@ function table(name) {
 }
 
 /** A table and its note, to place one after the other, the note describing the table. */
-function withNote(t) {
+export function withNote(t) {
   const note = notes.get(t);
   t.setAttribute('aria-describedby', note.id);
   return [t, note];
@@ -193,7 +194,7 @@ export function buildPanel(section) {
   const copyLink = element('button', { type: 'button', className: 'panel-button' }, 'Copia il collegamento');
   share.append(element('h3', { id: id('condividi') }, 'Condividi'),
     element('p', { className: 'panel-note' },
-      'Il collegamento porta i cinque valori scritti; aprirlo li riscrive nelle caselle e non calcola nulla.'),
+      'Il collegamento porta i valori scritti e le scelte dell\u2019analisi; aprirlo li riscrive e non calcola nulla.'),
     link, copyLink);
 
   const status = element('p', { className: 'panel-status', role: 'status' });

@@ -109,13 +109,14 @@ test('the worked example: parts, performance, op-amp, tolerances, plot and netli
     'C2 mid inv 1e-08', ".meas ac fo PARAM='sqrt(flow*fhigh)'", '.end'])
     assert.ok(lines.includes(line), line);
 
-  // Beside the window, and the window where it was.
+  // Beside the window under "Analizza un circuito", and the window where it was.
   const places = await page.evaluate(() => {
     const f = document.getElementById('Form1').getBoundingClientRect();
+    const c = document.getElementById('Circuito').getBoundingClientRect();
     const p = document.getElementById('Analisi').getBoundingClientRect();
-    return [f.left, f.top, f.width, p.left >= f.right, p.top, document.documentElement.scrollWidth <= innerWidth];
+    return [f.left, f.top, f.width, p.left >= f.right, c.top, p.top >= c.bottom, document.documentElement.scrollWidth <= innerWidth];
   });
-  assert.deepEqual(places, [0, 0, 616, true, 8, true]);
+  assert.deepEqual(places, [0, 0, 616, true, 8, true, true]);
   assert.deepEqual(await texts(page, ['Label9', 'Label10', 'Label11']), ['159,15E+02', '837,66E+00', '318,31E+03']);
   await screenshot(page, 'page-panel-worked-example');
   await page.locator('#Analisi').screenshot({ path: `${process.env.PASSABANDA_SCREENSHOTS}/page-panel-whole.png` });
@@ -326,8 +327,10 @@ test('on a phone the panel lies below the window and fits its width', async () =
     const f = document.getElementById('Form1').getBoundingClientRect();
     const p = document.getElementById('Analisi').getBoundingClientRect();
     const svg = document.querySelector('#Analisi svg').getBoundingClientRect();
-    const widest = Math.max(...[...document.querySelectorAll('#Analisi table, #Analisi textarea')]
-      .filter((e) => !e.closest('.spoken-only')).map((e) => e.getBoundingClientRect().right));
+    // The combinations scroll sideways within their own box.
+    const widest = Math.max(...[...document.querySelectorAll('#Analisi table, #Analisi textarea, .panel-combinations')]
+      .filter((e) => !e.closest('.spoken-only') && !e.closest('.panel-combinations table'))
+      .map((e) => e.getBoundingClientRect().right));
     return {
       below: p.top >= f.bottom - 1,
       inside: p.left >= 0 && p.right <= innerWidth,
@@ -345,7 +348,11 @@ test('F6 takes the keyboard from the window to the panel and back; Tab stays in 
   const { page, problems } = await site.open(italian);
   const focused = () => page.evaluate(() => document.activeElement?.id);
   await page.keyboard.press('F6');
-  assert.equal(await focused(), 'Text1', 'no panel yet: F6 does nothing');
+  assert.equal(await focused(), 'Circuito-titolo', 'no analysis yet: F6 goes to "Analizza un circuito"');
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'Circuito-R1');
+  await page.keyboard.press('F6');
+  assert.equal(await focused(), 'Text1', 'back to the window');
   await calcola(page);
   await page.getByRole('region', { name: 'Analisi' }).waitFor();
   assert.equal(await focused(), 'Command1');

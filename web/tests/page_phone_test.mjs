@@ -228,7 +228,7 @@ test('keys are named where there is a keyboard: the panel\'s F6 note', async () 
     const { page } = await site.open(options);
     await fill(page, worked);
     await page.click('#Command1');
-    await page.getByRole('heading', { name: 'Analisi' }).waitFor();
+    await page.getByRole('heading', { name: 'Analisi', exact: true }).waitFor();
     assert.equal(await page.getByText('F6 passa dalla finestra').isVisible(), named);
   }
 });

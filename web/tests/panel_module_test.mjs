@@ -68,6 +68,54 @@ test('the worked example: the E24 parts, the performance, the op-amp and the net
     assert.ok(d.netlist.split('\n').includes(line), line);
 });
 
+test('the best combinations, the nearest values to compare, and a row taken into the panel', () => {
+  const d = run(worked, {});
+  assert.equal(d.subject, 'Analisi del progetto della finestra');
+  assert.equal(d.taken, 0);
+  assert.equal(d.circuit, 'Circuito analizzato: valori più vicini (16\u00a0kΩ, 820\u00a0Ω, 330\u00a0kΩ, 10\u00a0nF, 10\u00a0nF)');
+  assert.equal(d.combinations.caption, 'Combinazioni migliori (resistori E24, condensatori E6)');
+  assert.equal(d.combinations.rows.length, 6);
+  assert.deepEqual(d.combinations.rows[0], ['1', '16 kΩ', '1 kΩ', '390 kΩ', '10 nF', '6,8 nF', '+0,74 %', '+0,82 %', '−0,12 dB', '1,34 %']);
+  assert.deepEqual(d.combinations.rows[5].slice(0, 6), ['Più vicini', '16 kΩ', '820 Ω', '330 kΩ', '10 nF', '10 nF']);
+  assert.deepEqual(d.use.buttons.map((b) => b.row), [1, 2, 3, 4, 5, 0]);
+  assert.equal(d.use.text, 'Usa');
+
+  const taken = run(worked, { taken: 1 });
+  assert.equal(taken.taken, 1);
+  assert.equal(taken.circuit, 'Circuito analizzato: combinazione 1 (16\u00a0kΩ, 1\u00a0kΩ, 390\u00a0kΩ, 10\u00a0nF, 6,8\u00a0nF)');
+  assert.deepEqual(taken.combinations, d.combinations);
+  assert.equal(taken.parts.caption, 'Valori: Combinazione 1');
+  assert.deepEqual(taken.parts.rows.map((row) => row[2]), ['16 kΩ', '1 kΩ', '390 kΩ', '10 nF', '6,8 nF']);
+  assert.deepEqual(taken.performance.rows[0], ['fo', '1,00 kHz', '1,01 kHz', '+0,74 %']);
+  assert.deepEqual(taken.plot.curves.map((c) => c.name), ['Valori calcolati', 'Combinazione 1']);
+  for (const line of ['R2 mid 0 1000', 'R3 inv out 390000', 'C2 mid inv 6.8e-09'])
+    assert.ok(taken.netlist.split('\n').includes(line), line);
+  assert.notDeepEqual(taken.tolerances.rows, d.tolerances.rows);
+  // The row stays the window's design: the same figures asked.
+  assert.deepEqual(taken.performance.rows.map((row) => row[1]), d.performance.rows.map((row) => row[1]));
+  // A row no longer there takes the nearest values.
+  assert.equal(run(worked, { taken: 9 }).taken, 0);
+});
+
+test('parts given: their own figures asked, their combinations, each wrong box with its hint', () => {
+  const given = run(null, { parts: ['16k', '1k', '390k', '10n', '6,8n'] });
+  assert.equal(given.kind, 'panel');
+  assert.equal(given.subject, 'Analisi di componenti dati');
+  assert.deepEqual(given.parts.rows.map((row) => row[1]), ['16,0 kΩ', '1,00 kΩ', '390,0 kΩ', '10 nF', '6,8 nF']);
+  assert.equal(given.parts.head[1], 'Valore dato');
+  // Asked what they give: no deviation of their own nearest values.
+  assert.deepEqual(given.performance.rows.map((row) => row[3]), ['0,00 %', '0,00 %', '0,00 %', '0,00 dB']);
+  assert.deepEqual(given.performance.rows[0].slice(0, 2), ['fo', '1,01 kHz']);
+  // Given after a design, the window's entries do not count.
+  run(worked, {});
+  assert.deepEqual(run(['60', '100', '1000', '1E-8', '1E-8'], { parts: ['16k', '1k', '390k', '10n', '6,8n'] }).parts, given.parts);
+  const refused = run(null, { parts: ['4k7', '4,7 F', '', '10n', '0'], ...withInputs({ amplitude: '0' }) });
+  assert.equal(refused.kind, 'refused');
+  assert.deepEqual(refused.refused.map((r) => r.input), ['amplitude', 'R2', 'R3', 'C2']);
+  assert.equal(refused.refused[1].hint, 'R2: scrivi un valore sopra zero, come 4k7, 4,7 kΩ o 4.7E3');
+  assert.equal(run(null, { parts: ['1', '1', '1', '1p', '1p'] }).kind, 'note');
+});
+
 test('E96, the single-pole op-amp, LTspice and the point as separator', () => {
   const d = run(worked, { series: 'E96', singlePole: true, ...withInputs({ gbw: '0.5' }), ltspice: true, separator: '.', width: 300 });
   assert.deepEqual(d.parts.rows[0], ['R1', '15.9 kΩ', '15.8 kΩ', '−0.73 %']);
@@ -86,6 +134,8 @@ test('every key of each document is one its type in analysis.js names, and no ke
   check(names, 'Choices', 'choices');
   check(run(worked, {}), 'PanelDocument', 'panel');
   check(run(worked, { singlePole: true, ltspice: true }), 'PanelDocument', 'panel with the op-amp');
+  check(run(worked, { taken: 2 }), 'PanelDocument', 'panel of a row taken');
+  check(run(null, { parts: ['16k', '1k', '390k', '10n', '6,8n'] }), 'PanelDocument', 'parts given');
   check(run(['60', '100', '1000', '1E-8', '1E-8'], {}), 'MessageDocument', 'message');
   check(run(worked, withInputs({ amplitude: '0' })), 'RefusedDocument', 'refused');
 });
@@ -156,6 +206,8 @@ test('an index the page can never send stops the module', () => {
   const e = passaBanda.exports;
   assert.throws(() => e.pb_analysis_entry(5, 1), WebAssembly.RuntimeError);
   assert.throws(() => e.pb_analysis_input(names.inputs.length, 1), WebAssembly.RuntimeError);
+  assert.throws(() => e.pb_analysis_part(5, 1), WebAssembly.RuntimeError);
+  assert.throws(() => e.pb_analysis_take(2, 0), WebAssembly.RuntimeError);
   assert.throws(() => e.pb_analyse(names.series.names.length, 0, 0, 0, 44, 480), WebAssembly.RuntimeError);
   assert.throws(() => e.pb_analyse(2, names.capacitors.names.length, 0, 0, 44, 480), WebAssembly.RuntimeError);
   assert.throws(() => e.pb_analyse(2, 0, 2, 0, 44, 480), WebAssembly.RuntimeError);
