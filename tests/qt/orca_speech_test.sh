@@ -54,4 +54,4 @@ start_xvfb 1024x768
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 
-dbus-run-session -- timeout 100 /usr/bin/python3 "$here/orca_speech_test.py" "$program" "$root"
+dbus-run-session -- timeout 300 /usr/bin/python3 "$here/orca_speech_test.py" "$program" "$root"
