@@ -19,9 +19,7 @@ ctest --preset "$preset"
 install_missing "${windows_packages[@]}"
 cmake --preset windows
 cmake --build --preset windows
-# A Wine start that fails before the program runs (seen once: no output at all, 0.01 s) is
-# tried once more; a test that fails twice fails.
-ctest --preset windows --repeat until-pass:2
+ctest --preset windows
 
 # The page: the module and the design and window suites under node, the page in Chromium.
 install_missing "${web_packages[@]}" "${web_test_packages[@]}"
