@@ -114,8 +114,10 @@ def wait_for_orca(orca):
 
 
 def start_orca(start):
-    """Starts Orca and waits until it is ready; started again once another Orca has ended."""
+    """Starts Orca and waits until it is ready; started again once another Orca has ended, and
+    once more when it ended alone (the other may have ended just before it was looked for)."""
     begun = time.monotonic()
+    alone = 0
     while True:
         speech.mark()
         with open(os.path.join(logs, "orca-output.txt"), "a", encoding="utf-8") as output:
@@ -126,7 +128,10 @@ def start_orca(start):
         if wait_for_orca(orca):
             return time.monotonic() - begun
         if not other_orcas():
-            sys.exit(f"Orca ended at its start, status {orca.returncode}")
+            alone += 1
+            if alone == 2:
+                sys.exit(f"Orca ended at its start, status {orca.returncode}")
+            continue
         print("-- another Orca runs: waiting for it to end")
         while other_orcas():
             if time.monotonic() - begun > START_LIMIT:
