@@ -1,5 +1,6 @@
-// Start-up: the module and the window, then the four buttons wired to the module's presses,
-// the tab ring, the focus in Text1 and the offline worker.
+// Start-up: the window from the control table the page carries, built while the module
+// compiles; the four buttons wired to the module's presses, the tab ring and the focus in
+// Text1; then, with the module, the picture, and the offline worker.
 import { loadPassaBanda } from './module.js';
 import { Form1 } from './form1.js';
 import { MessageDialog } from './message_dialog.js';
@@ -8,9 +9,13 @@ import { showSchematic } from './schematic.js';
 import { endProgram } from './esci.js';
 import { fillFromFragment, fragmentOf } from './share.js';
 
-const passaBanda = await loadPassaBanda(fetch('passabanda.wasm'));
+const wasm = fetch('passabanda.wasm');
+const table = JSON.parse(document.getElementById('ControlTable').textContent);
+const loading = loadPassaBanda(wasm, table);
+/** @type {import('./module.js').PassaBanda|null} the module, once instantiated */
+let passaBanda = null;
 const container = document.getElementById('Form1');
-const form = new Form1(container, passaBanda);
+const form = new Form1(container, table);
 // The browser's decimal separator, asked once: the first number format of a page costs time
 // to make, spent at idle after ready rather than in the first press.
 let separator = null;
@@ -85,36 +90,58 @@ function announce(text) {
   });
 }
 
-for (const { control, element } of form.buttons()) {
-  element.addEventListener('click', async () => {
-    const entries = form.entryBoxes().map((box) => box.value);
-    const answer = passaBanda.press(control.row, entries, separatorNow());
-    if (answer.kind === 'writes') {
-      form.apply(answer.writes);
-      announce(answer.announcement);
-      if (control.name === 'Command1') {
-        // The earlier design's figures go in the frame that shows the new results.
-        panel?.blank();
-        // Busy from the press until the panel has drawn, also while its code comes.
-        analysisSection.setAttribute('aria-busy', 'true');
-        const made = await analysisPanel();
-        if (made) {
-          made.afterWrites(control.name, entries);
-        } else {
-          analysisSection.removeAttribute('aria-busy');
-          sayOffline();
-        }
-      } else if (panel) {
-        panel.afterWrites(control.name, entries);
-      } else if (control.name === 'Command2') {
-        analysisSection.hidden = true;
-      }
-    } else if (answer.kind === 'message') {
-      await new MessageDialog(passaBanda.title, answer.text).show();
+// A press answered: the texts written, a message (the press done when its dialog closes) or
+// the end of the program.
+function answerPress(control, entries) {
+  const answer = passaBanda.press(control.row, entries, separatorNow());
+  if (answer.kind === 'writes') {
+    form.apply(answer.writes);
+    announce(answer.announcement);
+    afterWrites(control.name, entries);
+    return undefined;
+  }
+  if (answer.kind === 'message') return new MessageDialog(table.title, answer.text).show();
+  panel?.end();
+  endProgram(container);
+  return undefined;
+}
+
+async function afterWrites(button, entries) {
+  if (button === 'Command1') {
+    // The earlier design's figures go in the frame that shows the new results.
+    panel?.blank();
+    // Busy from the press until the panel has drawn, also while its code comes.
+    analysisSection.setAttribute('aria-busy', 'true');
+    const made = await analysisPanel();
+    if (made) {
+      made.afterWrites(button, entries);
     } else {
-      panel?.end();
-      endProgram(container);
+      analysisSection.removeAttribute('aria-busy');
+      sayOffline();
     }
+  } else if (panel) {
+    panel.afterWrites(button, entries);
+  } else if (button === 'Command2') {
+    analysisSection.hidden = true;
+  }
+}
+
+// A press before the module is there takes the entries as they stand and is answered at
+// ready, once, in turn with the presses made before it.
+/** @type {Promise<void>|null} the last press waiting */
+let waiting = null;
+for (const { control, element } of form.buttons()) {
+  element.addEventListener('click', () => {
+    const entries = form.entryBoxes().map((box) => box.value);
+    if (passaBanda && !waiting) {
+      answerPress(control, entries);
+      return;
+    }
+    const press = (waiting ?? loading).then(() => answerPress(control, entries));
+    waiting = press;
+    press.then(() => {
+      if (waiting === press) waiting = null;
+    });
   });
 }
 
@@ -134,6 +161,8 @@ container.addEventListener('keydown', (event) => {
 
 fillFromFragment(form.entryBoxes());
 form.element('Text1').focus();
+
+passaBanda = await loading;
 performance.mark('passabanda-ready');
 
 // The picture after the window takes input.
