@@ -12,6 +12,9 @@ import { fillFromFragment, fragmentOf } from './share.js';
 const wasm = fetch('passabanda.wasm');
 const table = JSON.parse(document.getElementById('ControlTable').textContent);
 const loading = loadPassaBanda(wasm, table);
+// One task's pause, in which the browser hands the module's bytes to the compiler, which then
+// works beside the building of the window.
+await new Promise((go) => setTimeout(go));
 /** @type {import('./module.js').PassaBanda|null} the module, once instantiated */
 let passaBanda = null;
 const container = document.getElementById('Form1');
@@ -77,9 +80,41 @@ function fetchPanelAhead() {
     load.catch(() => {
       if (analysisAhead === load) analysisAhead = null;
     });
+    warmUp(load);
   }
   analysisPanel();
 }
+
+// The analysis runs slower the first time, while the browser compiles the module's code as it
+// is called: one analysis of the worked example at idle, its document dropped, takes that
+// from the first Calcola.
+const workedExample = ['20', '100', '1000', '1E-8', '1E-8'];
+async function warmUp(load) {
+  let module;
+  let analysis;
+  try {
+    module = await load;
+    await fetchable('analysis.js');
+    analysis = await import('./analysis.js');
+  } catch {
+    return; // offline and never fetched: the first Calcola says so
+  }
+  whenIdle(() => {
+    const names = analysis.choices(module);
+    const chosen = (choice) => choice.names[choice.chosen];
+    analysis.analyse(module, names, workedExample, {
+      series: chosen(names.series),
+      capacitors: chosen(names.capacitors),
+      inputs: Object.fromEntries(names.inputs.map((name) => [name, '1'])),
+      singlePole: false,
+      ltspice: false,
+      separator: '.',
+      width: 480,
+    });
+  });
+}
+
+const whenIdle = globalThis.requestIdleCallback ?? ((work) => setTimeout(work, 1));
 
 const announcer = document.getElementById('Announcer');
 function announce(text) {
@@ -169,7 +204,6 @@ performance.mark('passabanda-ready');
 setTimeout(() => showSchematic(form.element('Image1'), passaBanda));
 
 // At idle after ready: the separator, and the panel's files all at once.
-const whenIdle = globalThis.requestIdleCallback ?? ((work) => setTimeout(work, 1));
 whenIdle(() => {
   separatorNow();
   fetchPanelAhead();

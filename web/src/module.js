@@ -245,7 +245,8 @@ export class PassaBanda {
 }
 
 /**
- * Instantiates passabanda.wasm from a fetch() response (streaming) or from its bytes.
+ * Instantiates passabanda.wasm from a fetch() response or the promise of one, streaming, the
+ * compilation started before this returns; or from its bytes.
  * @param {Promise<Response>|Response|BufferSource} source
  * @param {ControlTable|null} table the control table the page holds already, if it does
  * @returns {Promise<PassaBanda>}
@@ -253,11 +254,11 @@ export class PassaBanda {
 export async function loadPassaBanda(source, table = null) {
   let memory = null;
   const imports = { wasi_snapshot_preview1: wasiStubs(() => memory) };
-  const resolved = await source;
-  const { instance } =
-    typeof Response !== 'undefined' && resolved instanceof Response
-      ? await WebAssembly.instantiateStreaming(resolved, imports)
-      : await WebAssembly.instantiate(resolved, imports);
+  const streamed = source instanceof Promise
+    || (typeof Response !== 'undefined' && source instanceof Response);
+  const { instance } = streamed
+    ? await WebAssembly.instantiateStreaming(source, imports)
+    : await WebAssembly.instantiate(source, imports);
   memory = instance.exports.memory;
   return new PassaBanda(instance, table);
 }
