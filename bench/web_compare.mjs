@@ -109,6 +109,8 @@ async function firstVisit(browser, url) {
       return { handled, frame, results, panel: (await drawn()) - start };
     };
     const first = await press();
+    // A later press as a person makes it, once the first panel's work is over.
+    await new Promise((later) => setTimeout(later, 400));
     document.getElementById('Text1').value = '21';
     const later = await press();
     return { fontAsked: regular?.startTime, fontLoaded: regular?.responseEnd, first, later };
