@@ -24,7 +24,8 @@ await writeFile(`${folder}/floor.html`, '<!doctype html><html lang="it"><title>f
   + '<link rel="modulepreload" href="floor.js"><script type="module" src="floor.js"></script><input>');
 await writeFile(`${folder}/floor.js`, "const { instance } = await WebAssembly.instantiateStreaming("
   + "fetch('passabanda.wasm'), { wasi_snapshot_preview1: { fd_write: () => 0, fd_close: () => 0, "
-  + "fd_seek: () => 0 } });\ninstance.exports._initialize();\ndocument.querySelector('input').focus();\n");
+  + "fd_seek: () => 0 } });\ninstance.exports._initialize();\ndocument.querySelector('input').focus();\n"
+  + "performance.mark('passabanda-ready');\n");
 await writeFile(`${folder}/bare.html`, '<!doctype html><html lang="it"><title>bare</title><input autofocus>');
 
 const server = spawn('python3', [serve, folder, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
@@ -44,7 +45,7 @@ try {
     if (body?.length && !bodies.has(path)) bodies.set(path, body);
   });
   await page.goto(url);
-  await page.waitForFunction(() => document.activeElement?.id === 'Text1');
+  await page.waitForFunction(() => performance.getEntriesByName('passabanda-ready').length > 0);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForTimeout(500);
   await context.close();
@@ -68,9 +69,19 @@ try {
       const visit = await browser.newContext({ serviceWorkers: 'block' });
       const tab = await visit.newPage();
       await tab.goto(url + path, { waitUntil: 'commit' });
-      const ready = await tab.waitForFunction(
-        () => document.activeElement?.tagName === 'INPUT' && performance.now(), null, { polling: 'raf' });
-      times[name].push(await ready.jsonValue());
+      // Asked after the start, so that no script of the bench runs in the page while it starts:
+      // the page's mark (the module instantiated, the focus in Text1), the floor's, or the bare
+      // page's focus.
+      let ready = null;
+      while (ready === null) {
+        await tab.waitForTimeout(150);
+        ready = await tab.evaluate(() => {
+          const mark = performance.getEntriesByName('passabanda-ready')[0];
+          if (document.activeElement?.tagName !== 'INPUT') return null;
+          return mark ? mark.startTime : performance.getEntriesByType('navigation')[0].domInteractive;
+        });
+      }
+      times[name].push(ready);
       await visit.close();
     }
   const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
@@ -82,7 +93,7 @@ try {
   const context2 = await browser.newContext();
   const tab = await context2.newPage();
   await tab.goto(url);
-  await tab.waitForFunction(() => document.activeElement?.id === 'Text1');
+  await tab.waitForFunction(() => performance.getEntriesByName('passabanda-ready').length > 0);
   for (const [name, text] of [['Text1', '20'], ['Text2', '100'], ['Text3', '1000'], ['Text4', '1E-8'], ['Text5', '1E-8']])
     await tab.fill(`#${name}`, text);
   const press = await tab.evaluate(async () => {

@@ -1,6 +1,7 @@
 // Form1 from the control table: one element per row at its rectangle, named by the control,
 // with the table's colours, fonts, alignment and frames; the accessible texts on top. The
 // buttons' presses go to the module; the page applies what it answers.
+import { accessibleTexts } from './module.js';
 
 const unitsPerPixel = 15;
 
@@ -52,13 +53,13 @@ function elementFor(control, result, labels) {
 export class Form1 {
   /**
    * @param {HTMLElement} container the window's client area
-   * @param {import('./module.js').PassaBanda} passaBanda
+   * @param {import('./module.js').ControlTable} table
    */
-  constructor(container, passaBanda) {
+  constructor(container, table) {
     this.container = container;
-    this.controls = passaBanda.controls();
-    this.entryRows = passaBanda.entryBoxes;
-    this.accessible = new Map(passaBanda.accessibleTexts().map((row) => [row.row, row]));
+    this.controls = table.controls;
+    this.entryRows = table.entryBoxes;
+    this.accessible = new Map(accessibleTexts(table).map((row) => [row.row, row]));
     /** @type {Map<string, HTMLElement>} */
     this.elements = new Map();
     /** @type {HTMLElement[]} by row */
@@ -66,11 +67,11 @@ export class Form1 {
 
     // The rectangles go to custom properties: the stylesheet places by them on a wide screen
     // and lays the same elements out in one column on a narrow one.
-    const form = passaBanda.formRect;
+    const form = table.formRect;
     container.style.setProperty('--form-width', px(form.width));
     container.style.setProperty('--form-height', px(form.height));
-    container.style.backgroundColor = hex(passaBanda.formColour);
-    document.documentElement.style.backgroundColor = hex(passaBanda.formColour);
+    container.style.backgroundColor = hex(table.formColour);
+    document.documentElement.style.backgroundColor = hex(table.formColour);
 
     const descriptions = document.createElement('div');
     descriptions.hidden = true;

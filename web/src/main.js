@@ -1,6 +1,7 @@
-// Start-up: the module and the window, then the four buttons wired to the module's presses,
-// the tab ring, the boxes of "Analizza un circuito", F6, the focus in Text1 and the offline
-// worker.
+// Start-up: the window from the control table the page carries, built while the module
+// compiles; the four buttons wired to the module's presses, the tab ring, the boxes of
+// "Analizza un circuito", F6 and the focus in Text1; then, with the module, the picture, and
+// the offline worker.
 import { loadPassaBanda } from './module.js';
 import { Form1 } from './form1.js';
 import { MessageDialog } from './message_dialog.js';
@@ -11,9 +12,16 @@ import { fillFromFragment, fragmentOf } from './share.js';
 import { buildGivenParts, partNames } from './given_parts.js';
 import { PaneSwitch } from './panel_keys.js';
 
-const passaBanda = await loadPassaBanda(fetch('passabanda.wasm'));
+const wasm = fetch('passabanda.wasm');
+const table = JSON.parse(document.getElementById('ControlTable').textContent);
+const loading = loadPassaBanda(wasm, table);
+// One task's pause, in which the browser hands the module's bytes to the compiler, which then
+// works beside the building of the window.
+await new Promise((go) => setTimeout(go));
+/** @type {import('./module.js').PassaBanda|null} the module, once instantiated */
+let passaBanda = null;
 const container = document.getElementById('Form1');
-const form = new Form1(container, passaBanda);
+const form = new Form1(container, table);
 // The browser's decimal separator, asked once: the first number format of a page costs time
 // to make, spent at idle after ready rather than in the first press.
 let separator = null;
@@ -76,9 +84,41 @@ function fetchPanelAhead() {
     load.catch(() => {
       if (analysisAhead === load) analysisAhead = null;
     });
+    warmUp(load);
   }
   analysisPanel();
 }
+
+// The analysis runs slower the first time, while the browser compiles the module's code as it
+// is called: one analysis of the worked example at idle, its document dropped, takes that
+// from the first Calcola.
+const workedExample = ['20', '100', '1000', '1E-8', '1E-8'];
+async function warmUp(load) {
+  let module;
+  let analysis;
+  try {
+    module = await load;
+    await fetchable('analysis.js');
+    analysis = await import('./analysis.js');
+  } catch {
+    return; // offline and never fetched: the first Calcola says so
+  }
+  whenIdle(() => {
+    const names = analysis.choices(module);
+    const chosen = (choice) => choice.names[choice.chosen];
+    analysis.analyse(module, names, workedExample, {
+      series: chosen(names.series),
+      capacitors: chosen(names.capacitors),
+      inputs: Object.fromEntries(names.inputs.map((name) => [name, '1'])),
+      singlePole: false,
+      ltspice: false,
+      separator: '.',
+      width: 480,
+    });
+  });
+}
+
+const whenIdle = globalThis.requestIdleCallback ?? ((work) => setTimeout(work, 1));
 
 const announcer = document.getElementById('Announcer');
 function announce(text) {
@@ -89,37 +129,59 @@ function announce(text) {
   });
 }
 
-for (const { control, element } of form.buttons()) {
-  element.addEventListener('click', async () => {
-    const entries = form.entryBoxes().map((box) => box.value);
-    const answer = passaBanda.press(control.row, entries, separatorNow());
-    if (answer.kind === 'writes') {
-      form.apply(answer.writes);
-      announce(answer.announcement);
-      if (control.name === 'Command1') {
-        // The earlier design's figures go in the frame that shows the new results.
-        panel?.blank();
-        // Busy from the press until the panel has drawn, also while its code comes.
-        analysisSection.setAttribute('aria-busy', 'true');
-        const made = await analysisPanel();
-        if (made) {
-          made.afterWrites(control.name, entries);
-        } else {
-          analysisSection.removeAttribute('aria-busy');
-          sayOffline();
-        }
-      } else if (panel) {
-        panel.afterWrites(control.name, entries);
-      } else if (control.name === 'Command2') {
-        analysisSection.hidden = true;
-      }
-    } else if (answer.kind === 'message') {
-      await new MessageDialog(passaBanda.title, answer.text).show();
+// A press answered: the texts written, a message (the press done when its dialog closes) or
+// the end of the program.
+function answerPress(control, entries) {
+  const answer = passaBanda.press(control.row, entries, separatorNow());
+  if (answer.kind === 'writes') {
+    form.apply(answer.writes);
+    announce(answer.announcement);
+    afterWrites(control.name, entries);
+    return undefined;
+  }
+  if (answer.kind === 'message') return new MessageDialog(table.title, answer.text).show();
+  panel?.end();
+  document.getElementById('Pannello').remove();
+  endProgram(container);
+  return undefined;
+}
+
+async function afterWrites(button, entries) {
+  if (button === 'Command1') {
+    // The earlier design's figures go in the frame that shows the new results.
+    panel?.blank();
+    // Busy from the press until the panel has drawn, also while its code comes.
+    analysisSection.setAttribute('aria-busy', 'true');
+    const made = await analysisPanel();
+    if (made) {
+      made.afterWrites(button, entries);
     } else {
-      panel?.end();
-      document.getElementById('Pannello').remove();
-      endProgram(container);
+      analysisSection.removeAttribute('aria-busy');
+      sayOffline();
     }
+  } else if (panel) {
+    panel.afterWrites(button, entries);
+  } else if (button === 'Command2') {
+    analysisSection.hidden = true;
+  }
+}
+
+// A press before the module is there takes the entries as they stand and is answered at
+// ready, once, in turn with the presses made before it.
+/** @type {Promise<void>|null} the last press waiting */
+let waiting = null;
+for (const { control, element } of form.buttons()) {
+  element.addEventListener('click', () => {
+    const entries = form.entryBoxes().map((box) => box.value);
+    if (passaBanda && !waiting) {
+      answerPress(control, entries);
+      return;
+    }
+    const press = (waiting ?? loading).then(() => answerPress(control, entries));
+    waiting = press;
+    press.then(() => {
+      if (waiting === press) waiting = null;
+    });
   });
 }
 
@@ -160,13 +222,14 @@ fillFromFragment(form.entryBoxes(), partNames.map((name) => given.fields[name].i
   panel?.choose(choices);
 });
 form.element('Text1').focus();
+
+passaBanda = await loading;
 performance.mark('passabanda-ready');
 
 // The picture after the window takes input.
 setTimeout(() => showSchematic(form.element('Image1'), passaBanda));
 
 // At idle after ready: the separator, and the panel's files all at once.
-const whenIdle = globalThis.requestIdleCallback ?? ((work) => setTimeout(work, 1));
 whenIdle(() => {
   separatorNow();
   fetchPanelAhead();

@@ -1,6 +1,8 @@
 // The page's way into passabanda.wasm: loads the module (in the browser or in node) and wraps
-// its C interface in plain JavaScript values. The control table crosses once, as the JSON
-// document of window/control_table_json.h; other texts as UTF-16 code units, exactly.
+// its C interface in plain JavaScript values. The control table is the JSON document of
+// window/control_table_json.h, which the build also writes into index.html, so that the page
+// builds the window from it while the module compiles; other texts cross as UTF-16 code
+// units, exactly.
 
 /** @typedef {{left: number, top: number, width: number, height: number}} LayoutRect */
 
@@ -88,18 +90,44 @@ function wasiStubs(memory) {
   };
 }
 
+/**
+ * The controls a screen reader is told of, in tab order.
+ * @param {ControlTable} table
+ * @returns {AccessibleText[]}
+ */
+export function accessibleTexts(table) {
+  return table.controls
+    .filter((c) => c.accessible !== null)
+    .map(({ row, accessible: { name, description, label, result } }) => ({
+      row,
+      name,
+      description,
+      label,
+      result: result !== null,
+    }));
+}
+
 /** The module's interface, over an instantiated passabanda.wasm. */
 export class PassaBanda {
-  /** @param {WebAssembly.Instance} instance */
-  constructor(instance) {
+  /**
+   * @param {WebAssembly.Instance} instance
+   * @param {ControlTable|null} table the table as the page holds it, else read from the module
+   */
+  constructor(instance, table = null) {
     this.exports = instance.exports;
     this.decoder = new TextDecoder('utf-16le');
     this.exports._initialize?.();
+    this.parsedTable = table;
+  }
+
+  /** @returns {string} the control table's JSON document, as the module writes it */
+  tableDocument() {
+    return this.text(this.exports.pb_control_table());
   }
 
   /** @returns {ControlTable} read once, at the first use (the analysis module has none) */
   get table() {
-    this.parsedTable ??= JSON.parse(this.text(this.exports.pb_control_table()));
+    this.parsedTable ??= JSON.parse(this.tableDocument());
     return this.parsedTable;
   }
 
@@ -163,15 +191,7 @@ export class PassaBanda {
 
   /** @returns {AccessibleText[]} the controls a screen reader is told of, in tab order */
   accessibleTexts() {
-    return this.table.controls
-      .filter((c) => c.accessible !== null)
-      .map(({ row, accessible: { name, description, label, result } }) => ({
-        row,
-        name,
-        description,
-        label,
-        result: result !== null,
-      }));
+    return accessibleTexts(this.table);
   }
 
   /**
@@ -225,18 +245,20 @@ export class PassaBanda {
 }
 
 /**
- * Instantiates passabanda.wasm from a fetch() response (streaming) or from its bytes.
+ * Instantiates passabanda.wasm from a fetch() response or the promise of one, streaming, the
+ * compilation started before this returns; or from its bytes.
  * @param {Promise<Response>|Response|BufferSource} source
+ * @param {ControlTable|null} table the control table the page holds already, if it does
  * @returns {Promise<PassaBanda>}
  */
-export async function loadPassaBanda(source) {
+export async function loadPassaBanda(source, table = null) {
   let memory = null;
   const imports = { wasi_snapshot_preview1: wasiStubs(() => memory) };
-  const resolved = await source;
-  const { instance } =
-    typeof Response !== 'undefined' && resolved instanceof Response
-      ? await WebAssembly.instantiateStreaming(resolved, imports)
-      : await WebAssembly.instantiate(resolved, imports);
+  const streamed = source instanceof Promise
+    || (typeof Response !== 'undefined' && source instanceof Response);
+  const { instance } = streamed
+    ? await WebAssembly.instantiateStreaming(source, imports)
+    : await WebAssembly.instantiate(source, imports);
   memory = instance.exports.memory;
-  return new PassaBanda(instance);
+  return new PassaBanda(instance, table);
 }

@@ -59,6 +59,22 @@ test('the table names kinds, faces, alignments, borders and tab stops', () => {
   assert.deepEqual(of('Label9').accessible.result, { symbol: 'R1', unit: 'ohm' });
 });
 
+// The page carries the table in its data block and builds the window from it before the
+// module is there: the same document, the same values.
+test('the page\'s control table is the module\'s document', async () => {
+  const page = await readFile(`${siteFolder}/index.html`, 'utf8');
+  const blocks = [...page.matchAll(/<script type="application\/json" id="ControlTable">([^<]*)<\/script>/g)];
+  assert.equal(blocks.length, 1);
+  const document = passaBanda.tableDocument();
+  assert.deepEqual(JSON.parse(blocks[0][1]), JSON.parse(document));
+  assert.equal(blocks[0][1], document.replaceAll('<', '\\u003c'));
+  // Given the page's table, the module serves the presses without writing its own.
+  const fresh = await loadPassaBanda(bytes, JSON.parse(blocks[0][1]));
+  fresh.exports = { ...fresh.exports, pb_control_table: () => assert.fail('the table asked of the module') };
+  assert.deepEqual(fresh.press(row.Command1, worked, '.'), passaBanda.press(row.Command1, worked, '.'));
+  assert.equal(fresh.title, 'Passa Banda');
+});
+
 test('the accessible texts name the entry boxes by their caption labels', () => {
   const rows = passaBanda.accessibleTexts();
   const text1 = rows.find((r) => r.row === row.Text1);
