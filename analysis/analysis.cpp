@@ -69,6 +69,9 @@ Panel AnalyseParts(const Asked& asked, const Parts& computed, const Options& opt
     panel.sensitivities = SensitivitiesOf(panel.series);
     panel.worstCase = WorstCase(panel.series, options.tolerances);
     panel.monteCarlo = MonteCarlo(panel.series, options.tolerances);
+    panel.opAmps = FitOpAmps(panel.series, options.amplitude, options.supply);
+    if (options.supply.kind == Supply::Kind::Single)
+        panel.singleSupply = SingleSupplyPartsOf(panel.series, options.series, options.load);
     panel.netlist = Netlist(panel.series, {options.opAmp, options.dialect});
     if (panel.r2Open)
         LeaveOutR2(panel.netlist);

@@ -8,7 +8,9 @@
 #include "analysis/limits.h"
 #include "analysis/netlist.h"
 #include "analysis/opamp.h"
+#include "analysis/opamp_catalogue.h"
 #include "analysis/standard_values.h"
+#include "analysis/supply.h"
 #include "analysis/tolerance.h"
 #include "design/design.h"
 
@@ -24,7 +26,8 @@ namespace analysis {
 
 // How the panel analyses a design: the series for the resistors and for the capacitors (none:
 // C1 and C2 as written), the tolerances, the output amplitude for the slew rate, the op-amp
-// of the plot's third curve and of the netlist, and the netlist's dialect.
+// of the plot's third curve and of the netlist, the netlist's dialect, the supply and the load
+// a single supply's output capacitor drives.
 struct Options {
     Series series = Series::E24;
     std::optional<Series> capacitorSeries;
@@ -33,6 +36,8 @@ struct Options {
     OpAmp opAmp = IdealOpAmp;
     SpiceDialect dialect = SpiceDialect::Ngspice;
     char16_t separator = u',';  // the decimal separator of the texts of the answer
+    Supply supply{};
+    double load = DefaultLoad;  // Ω
 };
 
 // What the panel asks: the entry texts as the window holds them, and its options.
@@ -81,6 +86,9 @@ struct Panel {
     std::string netlist;
     bool r2Open;                       // R2 conducts next to nothing: left out (R2 = ∞)
     std::vector<std::u16string> advice;  // one line each, see Advice
+    std::vector<OpAmpFit> opAmps;        // the catalogue in the series circuit, see FitOpAmps
+    // The parts a single supply adds to the series circuit; none on a dual supply.
+    std::optional<SingleSupplyParts> singleSupply;
 };
 
 // A design Calcola answers but the panel does not analyse, with the note it shows instead.

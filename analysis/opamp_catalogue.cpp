@@ -30,7 +30,8 @@ Verdict Judge(const CatalogueOpAmp& op, const OpAmpFit& fit, double amplitude,
         return Verdict::SlewUnknown;
     if (op.slewVPerUs * 1e6 < fit.slewNeeded)
         return Verdict::SlewTooLow;
-    if (std::isnan(op.supplyMinV) && std::isnan(op.supplyMaxV))
+    // A range with either end not stated cannot hold the supply for sure.
+    if (std::isnan(op.supplyMinV) || std::isnan(op.supplyMaxV))
         return Verdict::SupplyUnknown;
     if (supply.Total() < op.supplyMinV || supply.Total() > op.supplyMaxV)
         return Verdict::SupplyOutOfRange;

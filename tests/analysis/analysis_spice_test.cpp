@@ -429,3 +429,62 @@ std::string CornerName(const testing::TestParamInfo<Design>& info) {
 INSTANTIATE_TEST_SUITE_P(Designs, SpiceCorners, testing::ValuesIn(cornerDesigns), CornerName);
 
 }  // namespace
+
+namespace {
+
+// The panel of a design typed as in Calcola: A [dB], B, fo [Hz], C1 = C2 = 10 nF.
+analysis::Panel PanelOf(std::u16string_view a, std::u16string_view b, std::u16string_view fo,
+                        const analysis::Options& options = {}) {
+    const auto answer = analysis::Analyse({a, b, fo, u"1E-8", u"1E-8", options});
+    EXPECT_TRUE(std::holds_alternative<analysis::Panel>(answer));
+    return std::get<analysis::Panel>(answer);
+}
+
+struct TypedDesign {
+    const char* name;
+    std::u16string_view a, b, fo;
+};
+
+const TypedDesign catalogueDesigns[] = {
+    {"Q2", u"6", u"500", u"1000"},
+    {"Q10", u"20", u"100", u"1000"},
+    {"Q50", u"40", u"20", u"1000"},
+};
+
+class SpiceCatalogue : public testing::TestWithParam<TypedDesign> {};
+
+// Each part of the catalogue with a GBW: ngspice's single-pole op-amp at its GBW and A0 moves
+// fo, B and A from the ideal op-amp's as the panel's table says, to 1e-4.
+TEST_P(SpiceCatalogue, MovesTheBandAsTheTableSays) {
+    const analysis::Panel panel = PanelOf(GetParam().a, GetParam().b, GetParam().fo);
+    std::vector<std::string> decks{analysis::Netlist(panel.series)};
+    std::vector<const analysis::OpAmpFit*> fits;
+    for (const auto& fit : panel.opAmps) {
+        if (std::isnan(fit.opAmp->gbwMHz))
+            continue;
+        fits.push_back(&fit);
+        decks.push_back(analysis::Netlist(
+            panel.series, {OpAmp{fit.opAmp->gbwMHz * 1e6, analysis::ModelA0}}));
+    }
+    ASSERT_GE(fits.size(), 15u);
+    const auto runs = Ngspice::RunAll(decks, RunName());
+    const Measured ideal = Measure(runs[0]);
+    ASSERT_TRUE(ideal.failure.empty()) << ideal.failure;
+    for (std::size_t i = 0; i < fits.size(); ++i) {
+        const analysis::OpAmpFit& fit = *fits[i];
+        SCOPED_TRACE(fit.opAmp->part);
+        const Measured m = Measure(runs[i + 1]);
+        ASSERT_TRUE(m.failure.empty()) << m.failure;
+        ASSERT_TRUE(std::isfinite(fit.largestShift));
+        EXPECT_NEAR((m.fo / ideal.fo) / (1 + fit.foShift), 1, 1e-4) << "fo";
+        EXPECT_NEAR((m.B / ideal.B) / (1 + fit.bShift), 1, 1e-4) << "B";
+        EXPECT_NEAR((m.gain / ideal.gain) / (1 + fit.gainShift), 1, 1e-4) << "A";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, SpiceCatalogue, testing::ValuesIn(catalogueDesigns),
+                         [](const testing::TestParamInfo<TypedDesign>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
