@@ -72,7 +72,10 @@ Panel AnalyseParts(const Asked& asked, const Parts& computed, const Options& opt
     panel.opAmps = FitOpAmps(panel.series, options.amplitude, options.supply);
     if (options.supply.kind == Supply::Kind::Single)
         panel.singleSupply = SingleSupplyPartsOf(panel.series, options.series, options.load);
-    panel.netlist = Netlist(panel.series, {options.opAmp, options.dialect});
+    const NetlistOptions netlist{options.opAmp, options.dialect};
+    panel.netlist = panel.singleSupply ? Netlist(panel.series, netlist, *panel.singleSupply,
+                                                 options.supply.volts)
+                                       : Netlist(panel.series, netlist);
     if (panel.r2Open)
         LeaveOutR2(panel.netlist);
     return panel;

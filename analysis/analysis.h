@@ -108,8 +108,8 @@ Panel AnalyseParts(const Asked& asked, const Parts& computed, const Options& opt
 // The most evaluations of H(jω) (see Evaluations) that one press asks of Analyse, PanelTexts,
 // PlotOf and PlotTable together, at any Q: a numeric response takes at most 325 (122 for the
 // peak, 101 for each −3 dB point, one for the phase), GbwNeeded at most 136 responses, and
-// twice that is 88 400; the netlist's response 325; the plot's three curves 3 × 1208 and one
-// response; its table 66. About 92 800 in all.
+// twice that is 88 400; the netlist's response 325; the catalogue's parts with a GBW, 16 × 325;
+// the plot's three curves 3 × 1208 and one response; its table 66. About 98 000 in all.
 inline constexpr std::uint64_t MaxEvaluations = 100000;
 
 }  // namespace analysis

@@ -1,7 +1,7 @@
 // The panel's analysis on arbitrary entries and options, as the page asks it: the first four
-// bytes choose the series, the op-amp, the simulator and the separator, then UTF-16 text split
-// at line feeds gives the five entries and the four option texts (tolerances, amplitude, GBW
-// in MHz). Every press is answered within the bound on evaluations of H.
+// bytes choose the series, the op-amp, the simulator, the supply and the separator, then UTF-16
+// text split at line feeds gives the five entries and the six option texts (tolerances,
+// amplitude, GBW in MHz, supply in V, load in kΩ). Every press is answered within the bound on evaluations of H.
 #include "analysis/analysis.h"
 #include "analysis/panel_input.h"
 #include "analysis/panel_text.h"
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char16_t separator = data[2] & 1 ? u',' : u'.';
     const double width = 200 + 4 * data[3];
     const std::u16string input = fuzz::Utf16(data + 4, size - 4);
-    std::array<std::u16string_view, 9> fields;
+    std::array<std::u16string_view, 11> fields;
     std::u16string_view rest = input;
     for (std::size_t k = 0; k < fields.size(); ++k) {
         const std::size_t end = k + 1 < fields.size() ? rest.find(u'\n') : rest.npos;
@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     controls.capacitorSeries =
         analysis::CapacitorSeriesChoices[(data[0] / 8) % std::size(analysis::CapacitorSeriesChoices)];
     controls.singlePole = singlePole;
+    controls.supply = data[1] & 4 ? analysis::Supply::Kind::Single : analysis::Supply::Kind::Dual;
     controls.dialect = ltspice ? analysis::SpiceDialect::LTspice : analysis::SpiceDialect::Ngspice;
     const auto options = analysis::ReadPanelControls(controls, separator);
     if (const auto* refused = std::get_if<std::vector<analysis::Refusal>>(&options)) {
