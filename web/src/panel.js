@@ -8,6 +8,7 @@ import { drawPlot } from './plot.js';
 import { buildPanel, clearTable, element, fillChoice, fillTable } from './panel_view.js';
 import { PaneSwitch } from './panel_keys.js';
 import { copyText, downloadNetlist } from './panel_actions.js';
+import { blankBench, endBench, followSupply, renderBench, wireBench } from './panel_bench.js';
 
 export class AnalysisPanel {
   /**
@@ -43,11 +44,12 @@ export class AnalysisPanel {
   build() {
     const v = this.view = buildPanel(this.section);
     for (const input of [v.series.select, v.capacitors.select, v.simulator, v.ideal, v.singlePole,
-      ...Object.values(v.inputs).map((field) => field.input)])
+      v.bench.supply.select, ...Object.values(v.inputs).map((field) => field.input)])
       input.addEventListener('change', () => this.update());
     v.copy.addEventListener('click', () => copyText(v.netlist.value, v.status, 'Netlist copiata negli appunti'));
     v.copyLink.addEventListener('click', () => copyText(v.link.href, v.status, 'Collegamento copiato negli appunti'));
     v.download.addEventListener('click', () => downloadNetlist(v.netlist.value, v.status));
+    wireBench(v.bench, v.status);
     new PaneSwitch(this.section, v.title, this.windowStart);
 
     // The plot is drawn for the width it has; a new width draws it again.
@@ -100,11 +102,13 @@ export class AnalysisPanel {
     v.note.textContent = '';
     v.netlist.value = '';
     v.link.removeAttribute('href');
+    blankBench(v.bench);
   }
 
   /** The program ends: the panel goes with the window. */
   end() {
     this.section.remove();
+    if (this.view) endBench(this.view.bench);
   }
 
   /** @returns {import('./analysis.js').Options} */
@@ -116,6 +120,7 @@ export class AnalysisPanel {
       inputs: Object.fromEntries(Object.entries(v.inputs).map(([name, field]) => [name, field.input.value])),
       singlePole: v.singlePole.checked,
       ltspice: v.simulator.value === 'ltspice',
+      supply: v.bench.supply.select.value,
       separator: this.separator(),
       width: v.plotBox.clientWidth,
     };
@@ -157,6 +162,8 @@ export class AnalysisPanel {
       this.names = choices(module);
       fillChoice(v.series, this.names.series);
       fillChoice(v.capacitors, this.names.capacitors);
+      fillChoice(v.bench.supply, this.names.supply);
+      followSupply(v.bench, this.names);
     }
     await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted)));
     if (asked !== this.asked || !this.entries) return false;
@@ -207,5 +214,6 @@ export class AnalysisPanel {
     }));
     v.netlist.value = d.netlist;
     v.link.href = this.fragmentOf(this.entries);
+    renderBench(v.bench, d);
   }
 }

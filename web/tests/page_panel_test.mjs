@@ -345,8 +345,10 @@ test('on a phone the panel lies below the window and fits its width', async () =
     const f = document.getElementById('Form1').getBoundingClientRect();
     const p = document.getElementById('Analisi').getBoundingClientRect();
     const svg = document.querySelector('#Analisi svg').getBoundingClientRect();
+    // A table wider than the panel scrolls in a box of its own, which fits.
     const widest = Math.max(...[...document.querySelectorAll('#Analisi table, #Analisi textarea')]
-      .filter((e) => !e.closest('.spoken-only')).map((e) => e.getBoundingClientRect().right));
+      .filter((e) => !e.closest('.spoken-only') && !e.hidden)
+      .map((e) => (e.closest('.panel-scroll') ?? e).getBoundingClientRect().right));
     return {
       below: p.top >= f.bottom - 1,
       inside: p.left >= 0 && p.right <= innerWidth,

@@ -1,0 +1,31 @@
+// The sheet for the bench: the title, the parts to buy with their series, tolerance and kind
+// (the capacitors' dielectric and rating), the figures with their worst-case bands, the op-amp
+// and the supply, a short procedure; and the same parts as a bill of materials in CSV.
+#pragma once
+
+#include "analysis/analysis.h"
+#include "analysis/text_table.h"
+
+#include <string>
+#include <vector>
+
+namespace analysis {
+
+struct BenchSheet {
+    std::u16string title;
+    TextTable parts;    // Componente, Valore, Serie, Tolleranza, Tipo o dielettrico
+    TextTable figures;  // Grandezza, Nominale, Caso peggiore
+    std::vector<std::u16string> lines;      // the op-amp, the supply, the headroom
+    std::vector<std::u16string> procedure;  // one step each
+};
+
+BenchSheet BenchSheetOf(const Panel& panel, char16_t separator);
+
+// The capacitor to buy for a value: C0G/NP0 ceramic up to 100 nF, film above.
+std::u16string Dielectric(double farads);
+
+// One line a part: designator, value, series, tolerance, kind or dielectric, quantity; a
+// field with a comma or a quote is quoted. Lines end in CR LF.
+std::u16string BillOfMaterials(const Panel& panel, char16_t separator);
+
+}  // namespace analysis

@@ -1,0 +1,144 @@
+// The panel's supply, the op-amps on the market and the sheet for the bench: the supply's
+// controls and tables, the buttons Stampa and Distinta base (CSV), and the sheet itself, on
+// the page only for print (panel.css). The texts are the module's; here they are placed.
+import { choiceField, element, fillTable, numberInput, table, withNote } from './panel_view.js';
+
+const id = (name) => `Analisi-${name}`;
+
+/**
+ * The bench's elements: the supply's group, the op-amps' table for the op-amp's group, the
+ * sheet's group and the sheet, appended to the page's body.
+ */
+export function buildBench() {
+  const supplyGroup = element('section', { className: 'panel-group', 'aria-labelledby': id('alim') });
+  const supply = choiceField(id('alimentazione'));
+  const supplyVolts = numberInput(id('tensione'), 'Tensione (V)', '');
+  const load = numberInput(id('carico'), 'Carico (k\u03a9)', '10');
+  const supplyTable = table('alimentazione-tabella');
+  const headroom = element('p', { className: 'panel-note', id: id('margine') });
+  supplyGroup.append(element('h3', { id: id('alim') }, 'Alimentazione'), supply.field,
+    supplyVolts.wrapper, load.wrapper, ...withNote(supplyTable), headroom);
+
+  // Wider than a phone: it scrolls on its own, reachable by the keyboard.
+  const opAmps = table('commercio');
+  const opAmpsBox = element('div', {
+    className: 'panel-scroll', tabindex: '0', role: 'region', 'aria-label': 'Operazionali in commercio',
+  });
+  opAmpsBox.append(...withNote(opAmps));
+
+  const sheetGroup = element('section', { className: 'panel-group', 'aria-labelledby': id('banco') });
+  const print = element('button', { type: 'button', className: 'panel-button' }, 'Stampa');
+  const bom = element('button', { type: 'button', className: 'panel-button' }, 'Distinta base (CSV)');
+  const actions = element('div', { className: 'panel-actions' });
+  actions.append(print, bom);
+  sheetGroup.append(element('h3', { id: id('banco') }, 'Al banco'),
+    element('p', { className: 'panel-note' },
+      'Stampa d\u00e0 un foglio A4 con lo schema, i componenti, le prestazioni e la prova al banco.'),
+    actions);
+
+  const sheet = element('article', { className: 'bench-sheet', id: 'Foglio', 'aria-label': 'Foglio per il banco' });
+  const sheetParts = table('foglio-componenti');
+  const sheetFigures = table('foglio-prestazioni');
+  const sheetView = {
+    title: element('h1'),
+    picture: /** @type {HTMLImageElement} */ (element('img', { className: 'bench-schematic', alt: '' })),
+    parts: sheetParts,
+    figures: sheetFigures,
+    lines: element('div'),
+    procedure: element('ol'),
+  };
+  sheet.append(sheetView.title, sheetView.picture, ...withNote(sheetParts), ...withNote(sheetFigures),
+    sheetView.lines, element('h2', {}, 'Prova al banco'), sheetView.procedure);
+  document.body.append(sheet);
+
+  return {
+    supplyGroup, supply, supplyVolts, load, supplyTable, headroom, opAmps, opAmpsBox, sheetGroup,
+    print, bom, sheet, sheetView,
+    tables: [supplyTable, opAmps, sheetParts, sheetFigures],
+  };
+}
+
+/** @typedef {ReturnType<typeof buildBench>} BenchView */
+
+/**
+ * The supply's volts follow its kind while they are the kind's own start.
+ * @param {BenchView} b
+ * @param {import('./analysis.js').Choices} names
+ */
+export function followSupply(b, names) {
+  const volts = () => names.supplyVolts[names.supply.names.indexOf(b.supply.select.value)];
+  let started = volts();
+  if (!b.supplyVolts.input.value) b.supplyVolts.input.value = started;
+  b.load.wrapper.hidden = b.supply.select.selectedIndex !== 1;
+  b.supply.select.addEventListener('change', () => {
+    if (b.supplyVolts.input.value === started) b.supplyVolts.input.value = volts();
+    started = volts();
+    b.load.wrapper.hidden = b.supply.select.selectedIndex !== 1;
+  });
+}
+
+/**
+ * Places the bench's part of a panel document: the op-amps, the supply and the sheet.
+ * @param {BenchView} b
+ * @param {import('./analysis.js').PanelDocument} d
+ */
+export function renderBench(b, d) {
+  fillTable(b.opAmps, d.opAmps);
+  fillTable(b.supplyTable, d.supply);
+  b.supplyTable.hidden = d.supply.rows.length === 0;
+  b.headroom.textContent = d.headroom;
+  const s = b.sheetView;
+  s.title.textContent = d.sheet.title;
+  fillTable(s.parts, d.sheet.parts);
+  fillTable(s.figures, d.sheet.figures);
+  s.lines.replaceChildren(...d.sheet.lines.map((line) => element('p', {}, line)));
+  s.procedure.replaceChildren(...d.sheet.procedure.map((step) => element('li', {}, step)));
+  b.bomText = d.bom;
+}
+
+/** @param {BenchView} b emptied */
+export function blankBench(b) {
+  b.headroom.textContent = '';
+  b.sheetView.title.textContent = '';
+  b.sheetView.lines.replaceChildren();
+  b.sheetView.procedure.replaceChildren();
+  b.bomText = '';
+}
+
+/**
+ * The schematic of the window, as it is drawn now, into the sheet.
+ * @param {BenchView} b
+ */
+function copySchematic(b) {
+  const canvas = /** @type {HTMLCanvasElement|null} */ (document.querySelector('#Form1 canvas.picture'));
+  if (!canvas) return;
+  b.sheetView.picture.src = canvas.toDataURL('image/png');
+  b.sheetView.picture.alt = 'Schema del filtro: R1, R2, R3, C1, C2 intorno all\u2019operazionale';
+}
+
+/**
+ * Wires the sheet's buttons: Stampa prints the sheet, the other downloads the bill of materials.
+ * @param {BenchView} b
+ * @param {HTMLElement} status
+ */
+export function wireBench(b, status) {
+  addEventListener('beforeprint', () => copySchematic(b));
+  b.print.addEventListener('click', () => {
+    copySchematic(b);
+    print();
+  });
+  b.bom.addEventListener('click', () => {
+    const url = URL.createObjectURL(new Blob([b.bomText ?? ''], { type: 'text/csv' }));
+    const anchor = element('a', { href: url, download: 'passabanda_distinta.csv', hidden: '' });
+    document.body.append(anchor);
+    anchor.click();
+    anchor.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 1000);
+    status.textContent = 'Distinta base scaricata in passabanda_distinta.csv';
+  });
+}
+
+/** @param {BenchView} b the sheet leaves with the panel */
+export function endBench(b) {
+  b.sheet.remove();
+}
