@@ -41,7 +41,11 @@ export function buildBench() {
   const sheetFigures = table('foglio-prestazioni');
   const sheetView = {
     title: element('h1'),
-    picture: /** @type {HTMLImageElement} */ (element('img', { className: 'bench-schematic', alt: '' })),
+    // A canvas of its own: the page's policy takes no image from a data or blob URL.
+    picture: /** @type {HTMLCanvasElement} */ (element('canvas', {
+      className: 'bench-schematic', role: 'img',
+      'aria-label': 'Schema del filtro: R1, R2, R3, C1, C2 intorno all\u2019operazionale',
+    })),
     parts: sheetParts,
     figures: sheetFigures,
     lines: element('div'),
@@ -112,8 +116,11 @@ export function blankBench(b) {
 function copySchematic(b) {
   const canvas = /** @type {HTMLCanvasElement|null} */ (document.querySelector('#Form1 canvas.picture'));
   if (!canvas) return;
-  b.sheetView.picture.src = canvas.toDataURL('image/png');
-  b.sheetView.picture.alt = 'Schema del filtro: R1, R2, R3, C1, C2 intorno all\u2019operazionale';
+  const picture = b.sheetView.picture;
+  picture.width = canvas.width;
+  picture.height = canvas.height;
+  picture.style.width = canvas.style.width;
+  picture.getContext('2d').drawImage(canvas, 0, 0);
 }
 
 /**

@@ -1,0 +1,162 @@
+// The panel's bench on the page: the op-amps on the market, the supply's choice and what one
+// supply adds, the sheet printed on one A4 page holding every item (read back by pdftotext and
+// pictured by pdftoppm into the screenshots), the bill of materials read by Python's csv,
+// axe-core and the keyboard.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdir, readFile, writeFile } from 'node:fs/promises';
+import { createRequire } from 'node:module';
+import { test } from 'node:test';
+import { fill, screenshotFolder, siteInBrowser } from './site.mjs';
+
+const worked = { Text1: '20', Text2: '100', Text3: '1000', Text4: '1E-8', Text5: '1E-8' };
+const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const italian = { locale: 'it-IT', viewport: { width: 1280, height: 1000 } };
+const site = siteInBrowser();
+
+async function settled(page) {
+  await page.waitForFunction(() => document.getElementById('Analisi').getAttribute('aria-busy') !== 'true');
+}
+
+async function calcola(page) {
+  await fill(page, worked);
+  await page.getByRole('button', { name: 'Calcola' }).click();
+  await settled(page);
+  await page.getByRole('region', { name: 'Analisi' }).waitFor();
+}
+
+async function singleSupply(page) {
+  await page.getByRole('combobox', { name: 'Alimentazione' }).selectOption('singola V');
+  await settled(page);
+}
+
+const rows = (page, id) => page.evaluate((id) =>
+  [...document.getElementById(id).rows].map((r) => [...r.cells].map((c) => c.textContent)), id);
+
+// Every text of the sheet's elements: the title, each cell, each line and step.
+const sheetItems = (page) => page.evaluate(() => {
+  const sheet = document.getElementById('Foglio');
+  return [...sheet.querySelectorAll('h1, h2, caption, th, td, p, li')].map((e) => e.textContent).filter((t) => t);
+});
+
+const spaced = (text) => text.replace(/[\s\u00a0\u202f]+/g, ' ').trim();
+
+test('the op-amps on the market, and one supply with its parts, netlist and headroom', async () => {
+  const { page, problems } = await site.open(italian);
+  await calcola(page);
+  const opAmps = await rows(page, 'Analisi-commercio');
+  assert.ok((await page.locator('#Analisi-commercio caption').textContent()).startsWith('Operazionali in commercio'));
+  assert.deepEqual(opAmps[0], ['Operazionale', 'GBW', 'fo', 'B', 'A', 'Slew rate', 'Picco nell’escursione', 'Giudizio']);
+  assert.equal(opAmps[1].at(-1), 'adatto');
+  assert.ok(opAmps.some((row) => row[1] === 'non indicato'));
+  assert.equal(await page.getByLabel('Tensione (V)').inputValue(), '12');
+  assert.equal(await page.getByLabel('Carico (kΩ)').isHidden(), true, 'no load on a dual supply');
+  assert.equal(await page.locator('#Analisi-alimentazione-tabella').isHidden(), true);
+
+  await singleSupply(page);
+  assert.equal(await page.getByLabel('Tensione (V)').inputValue(), '9', 'the single supply starts at 9 V');
+  assert.equal(await page.getByLabel('Carico (kΩ)').isVisible(), true);
+  assert.deepEqual((await rows(page, 'Analisi-alimentazione-tabella')).map((row) => row.slice(0, 3)), [
+    ['Componente', 'Valore', 'Nodi'], ['Rb1', '680 kΩ', 'vcc–ref'], ['Rb2', '680 kΩ', 'ref–massa'],
+    ['Cb', '1,5 µF', 'ref–massa'], ['Co', '2,2 µF', 'out–load'], ['Rload', '10 kΩ', 'load–massa']]);
+  assert.match(await page.locator('#Analisi-margine').textContent(), /^Margine d’uscita: 1 V di picco contro 3 V/);
+  assert.ok((await page.getByLabel('Netlist SPICE').inputValue()).includes('\nVcc vcc 0 DC 9\n'));
+  // A voltage typed stays when the kind changes back.
+  await page.getByLabel('Tensione (V)').fill('5');
+  await page.getByLabel('Tensione (V)').press('Tab');
+  await settled(page);
+  assert.ok((await page.getByLabel('Netlist SPICE').inputValue()).includes('\nVcc vcc 0 DC 5\n'));
+  await page.getByLabel('Carico (kΩ)').fill('1');
+  await page.getByLabel('Carico (kΩ)').press('Tab');
+  await settled(page);
+  assert.equal((await rows(page, 'Analisi-alimentazione-tabella'))[4][1], '22 µF');
+  await page.getByRole('combobox', { name: 'Alimentazione' }).selectOption('duale ±V');
+  await settled(page);
+  assert.equal(await page.getByLabel('Tensione (V)').inputValue(), '5');
+  assert.deepEqual(problems, []);
+});
+
+test('Stampa: one A4 page holding every item of the sheet, pictured', async () => {
+  const { page, problems } = await site.open(italian);
+  await calcola(page);
+  await singleSupply(page);
+  // What Stampa does before the browser's print: the schematic copied into the sheet.
+  await page.evaluate(() => dispatchEvent(new Event('beforeprint')));
+  assert.deepEqual(await page.evaluate(() => {
+    const [source, copy] = ['#Form1 canvas', '#Foglio canvas'].map((s) => document.querySelector(s));
+    const pixels = (c) => c.getContext('2d').getImageData(0, 0, c.width, c.height).data.join();
+    return [copy.width, pixels(copy) === pixels(source)];
+  }), [await page.evaluate(() => document.querySelector('#Form1 canvas').width), true], 'the schematic in the sheet');
+  const items = await sheetItems(page);
+  for (const wanted of ['R1', '16 kΩ', 'Rb1', '680 kΩ', 'Cb', 'a film, almeno 16 V', 'ceramico C0G/NP0, almeno 16 V',
+    'E24', '1 %', 'U1', 'Prova al banco'])
+    assert.ok(items.includes(wanted), wanted);
+  assert.ok(items.some((t) => t.startsWith('Passa Banda: filtro passa banda a reazione multipla')));
+  assert.ok(items.some((t) => t.startsWith('Operazionale: ')));
+  assert.ok(items.some((t) => t.startsWith('Margine d’uscita: ')));
+  assert.ok(items.some((t) => t.includes('X–Y')));
+  assert.ok(items.some((t) => t.startsWith('R2 regola fo')));
+
+  await mkdir(screenshotFolder, { recursive: true });
+  const pdf = `${screenshotFolder}/bench-sheet.pdf`;
+  await writeFile(pdf, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+  const info = execFileSync('pdfinfo', [pdf], { encoding: 'utf8' });
+  assert.match(info, /^Pages:\s+1$/m);
+  assert.match(info, /^Page size:.*\(A4\)$/m);
+  const text = spaced(execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' }));
+  const plain = spaced(execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }));
+  for (const item of items) {
+    const wanted = spaced(item);
+    assert.ok(text.includes(wanted) || plain.includes(wanted), `the PDF holds "${wanted}"`);
+  }
+  execFileSync('pdftoppm', ['-png', '-r', '80', '-singlefile', pdf, `${screenshotFolder}/bench-sheet`]);
+  // On screen the sheet takes no room.
+  assert.equal(await page.locator('#Foglio').isHidden(), true);
+  assert.deepEqual(problems, []);
+});
+
+test('Distinta base (CSV): one row a part, read by Python\'s csv', async () => {
+  const { page, problems } = await site.open(italian);
+  await calcola(page);
+  await singleSupply(page);
+  const [download] = await Promise.all([
+    page.waitForEvent('download'),
+    page.getByRole('button', { name: 'Distinta base (CSV)' }).click(),
+  ]);
+  assert.equal(download.suggestedFilename(), 'passabanda_distinta.csv');
+  const parsed = JSON.parse(execFileSync('python3', ['-c',
+    'import csv, json, sys\nwith open(sys.argv[1], newline="", encoding="utf-8") as f:\n'
+    + '    print(json.dumps(list(csv.reader(f))))', await download.path()], { encoding: 'utf8' }));
+  const sheet = await rows(page, 'Analisi-foglio-componenti');
+  assert.deepEqual(parsed[0], ['Designatore', 'Valore', 'Serie', 'Tolleranza', 'Tipo o dielettrico', 'Quantità']);
+  assert.deepEqual(parsed.slice(1), sheet.slice(1).map((row) => [...row, '1']));
+  assert.deepEqual(parsed.slice(1).map((row) => row[0]), ['R1', 'R2', 'R3', 'C1', 'C2', 'Rb1', 'Rb2', 'Cb', 'Co', 'U1']);
+  assert.equal(await page.getByText('Distinta base scaricata in passabanda_distinta.csv').count(), 1);
+  assert.deepEqual(problems, []);
+});
+
+test('the bench by keyboard, labelled, and axe-core clean on one supply', async () => {
+  const { page, problems } = await site.open(italian);
+  await calcola(page);
+  await singleSupply(page);
+  const reached = new Set();
+  await page.locator('#Analisi-titolo').focus();
+  for (let i = 0; i < 60; ++i) {
+    await page.keyboard.press('Tab');
+    reached.add(await page.evaluate(() => {
+      const e = document.activeElement;
+      return e.matches('button') ? e.textContent.trim() : e.getAttribute('aria-label') ?? e.id;
+    }));
+  }
+  for (const name of ['Analisi-alimentazione', 'Analisi-tensione', 'Analisi-carico', 'Stampa', 'Distinta base (CSV)'])
+    assert.ok(reached.has(name), name);
+  assert.ok([...reached].some((name) => name.startsWith('Operazionali in commercio')), 'the table\'s scroll box');
+  await page.evaluate(axeSource);
+  const violations = await page.evaluate(async () => {
+    // eslint-disable-next-line no-undef
+    const result = await axe.run('#Analisi');
+    return result.violations.map((v) => [v.id, v.nodes.map((n) => n.target.join(' '))]);
+  });
+  assert.deepEqual(violations, []);
+  assert.deepEqual(problems, []);
+});
