@@ -1,7 +1,8 @@
 // The panel's whole analysis timed in headless Chromium: the module of the built site, called
 // as the page calls it (entry and option texts in, one pb_analyse, the JSON document parsed),
 // five times for each input of a grid from the worked example to the absurd, with the ideal
-// op-amp and a single-pole one; the median of the five per input, the slowest listed, and the
+// op-amp and a single-pole one, on a single 9 V supply (its parts, table and sheet written too);
+// the median of the five per input, the slowest listed, and the
 // budgets checked: 20 ms for the worked example, 50 ms for the slowest input.
 // Usage: node web_panel.mjs <site folder>
 import { copyFile, cp, mkdtemp, rm, writeFile } from 'node:fs/promises';
@@ -49,9 +50,9 @@ await cp(site, folder, { recursive: true });
 await copyFile(source('module.js'), `${folder}/bench_module.js`);
 await copyFile(source('analysis.js'), `${folder}/bench_analysis.js`);
 await writeFile(`${folder}/bench.js`, 'import { loadPassaBanda } from "./bench_module.js";\n'
-  + 'import { analyse } from "./bench_analysis.js";\n'
+  + 'import { analyse, choices } from "./bench_analysis.js";\n'
   + 'const module = await loadPassaBanda(await (await fetch("passabanda_analysis.wasm")).arrayBuffer());\n'
-  + 'window.bench = { module, analyse };\n');
+  + 'window.bench = { module, analyse, names: choices(module) };\n');
 await writeFile(`${folder}/bench.html`, '<!doctype html><html lang="it"><title>bench</title>'
   + '<script type="module" src="bench.js"></script>');
 
@@ -65,9 +66,10 @@ try {
   await page.goto(`${url}bench.html`);
   await page.waitForFunction(() => window.bench !== undefined);
   const results = await page.evaluate((grid) => {
-    const { module, analyse } = window.bench;
+    const { module, analyse, names } = window.bench;
     const defaults = {
-      series: 2, resistorTolerance: '1', capacitorTolerance: '5', amplitude: '1', gbw: '1',
+      series: 'E24', capacitors: 'come scritti', supply: names.supply.names[1],
+      inputs: { resistorTolerance: '1', capacitorTolerance: '5', amplitude: '1', gbw: '1', supplyVolts: '9', load: '10' },
       ltspice: false, separator: ',', width: 480,
     };
     const rows = [];
@@ -77,7 +79,7 @@ try {
         let kind = '';
         for (let run = 0; run < 5; ++run) {
           const start = performance.now();
-          kind = analyse(module, entries, { ...defaults, singlePole }).kind;
+          kind = analyse(module, names, entries, { ...defaults, singlePole }).kind;
           times.push(performance.now() - start);
         }
         times.sort((a, b) => a - b);
