@@ -113,7 +113,8 @@ BenchSheet BenchSheetOf(const Panel& p, char16_t s) {
             u"in modo X\u2013Y l\u2019ellisse si chiude in una linea.",
         u"Ai punti a \u22123 dB (" + FrequencyText(r.fLow, s) + u" e " + FrequencyText(r.fHigh, s) +
             u") la fase \u00e8 di 45\u00b0 per parte da quella: \u2212135\u00b0 e \u2212225\u00b0.",
-        u"R2 regola fo e lascia invariati A e B: nessuno dei due contiene R2.",
+        p.r2Open ? u"R2 \u00e8 aperta: fo non si regola senza spostare A (R1 li muove entrambi)."
+                 : u"R2 regola fo e lascia invariati A e B: nessuno dei due contiene R2.",
     };
     return sheet;
 }
