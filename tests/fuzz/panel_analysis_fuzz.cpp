@@ -3,9 +3,11 @@
 // text split at line feeds gives the five entries and the six option texts (tolerances,
 // amplitude, GBW in MHz, supply in V, load in kΩ). Every press is answered within the bound on evaluations of H.
 #include "analysis/analysis.h"
+#include "analysis/bench_sheet.h"
 #include "analysis/panel_input.h"
 #include "analysis/panel_text.h"
 #include "analysis/plot.h"
+#include "analysis/supply_text.h"
 #include "tests/fuzz/fuzz_support.h"
 
 #include <array>
@@ -56,6 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Require(!plot.ideal.gain.empty() && !table.rows.empty() && !texts.parts.rows.empty(),
                       "a panel has its plot and tables", input);
         fuzz::Require(!panel->netlist.empty(), "a panel has its netlist", input);
+        const analysis::BenchSheet sheet = analysis::BenchSheetOf(*panel, separator);
+        const std::u16string bom = analysis::BillOfMaterials(*panel, separator);
+        fuzz::Require(texts.opAmps.rows.size() == analysis::OpAmpCatalogue().size() &&
+                          !analysis::SupplyTextsOf(*panel, separator).headroom.empty(),
+                      "a panel has its op-amps and its headroom", input);
+        fuzz::Require(bom.ends_with(u"\r\n") && sheet.parts.rows.size() >= 4 &&
+                          (panel->options.supply.kind == analysis::Supply::Kind::Dual) !=
+                              panel->singleSupply.has_value(),
+                      "a panel has its sheet, its bill and the supply's parts when single", input);
     } else if (const auto* unavailable = std::get_if<analysis::Unavailable>(&answer)) {
         fuzz::Require(unavailable->note.starts_with(u"Analisi non disponibile: "),
                       "a note says the analysis is not available", unavailable->note);
