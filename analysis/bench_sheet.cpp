@@ -71,8 +71,26 @@ std::u16string Dielectric(double farads) {
     return farads <= 100e-9 * (1 + 1e-9) ? u"ceramico C0G/NP0" : u"a film";
 }
 
+BenchLabels BenchLabelsOf() {
+    return {
+        u"Tensione (V)",
+        u"Carico (k\u03a9)",
+        u"Al banco",
+        u"Stampa d\u00e0 un foglio A4 con lo schema, i componenti, le prestazioni e la prova al "
+        u"banco.",
+        u"Stampa",
+        u"Distinta base (CSV)",
+        u"passabanda_distinta.csv",
+        u"Distinta base scaricata in passabanda_distinta.csv",
+        u"Operazionali in commercio",
+        u"Schema del filtro: R1, R2, R3, C1, C2 intorno all\u2019operazionale",
+        u"Foglio per il banco",
+    };
+}
+
 BenchSheet BenchSheetOf(const Panel& p, char16_t s) {
     BenchSheet sheet;
+    sheet.procedureTitle = u"Prova al banco";
     const Response& r = p.withSeries;
     sheet.title = u"Passa Banda: filtro passa banda a reazione multipla, fo " +
                   FrequencyText(r.fo, s) + u", B " + FrequencyText(r.B, s) + u", A " +

@@ -11,8 +11,24 @@
 
 namespace analysis {
 
+// The labels of the panel's supply and sheet controls, and what they say when used.
+struct BenchLabels {
+    std::u16string supplyVolts;  // "Tensione (V)"
+    std::u16string load;         // "Carico (kΩ)"
+    std::u16string group;        // the heading of the sheet's controls
+    std::u16string about;        // what Stampa gives
+    std::u16string print, bom;   // the two buttons
+    std::u16string bomFile;      // the CSV's file name
+    std::u16string bomDone;      // the status once downloaded
+    std::u16string opAmps;       // the name of the op-amps' scrolling box
+    std::u16string schematic;    // the sheet's picture, for a screen reader
+    std::u16string sheet;        // the sheet's name
+};
+BenchLabels BenchLabelsOf();
+
 struct BenchSheet {
     std::u16string title;
+    std::u16string procedureTitle;  // "Prova al banco"
     TextTable parts;    // Componente, Valore, Serie, Tolleranza, Tipo o dielettrico
     TextTable figures;  // Grandezza, Nominale, Caso peggiore
     std::vector<std::u16string> lines;      // the op-amp, the supply, the headroom

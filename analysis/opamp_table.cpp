@@ -35,7 +35,8 @@ TextTable OpAmpTable(const std::vector<OpAmpFit>& fits, double amplitude, const 
              u". fo, B e A: spostamenti dal circuito con l\u2019operazionale ideale, nel modello "
              u"a polo singolo al GBW di ciascuno. Adatto: fo, B e A entro l\u20191 %, slew rate "
              u"sufficiente, alimentazione nei suoi limiti, picco entro l\u2019escursione.";
-    t.head = {u"Operazionale", u"GBW", u"fo", u"B", u"A", u"Slew rate", u"Picco nell\u2019escursione",
+    t.head = {u"Operazionale", u"GBW", u"fo", u"B", u"A",
+              u"Slew rate (ne serve " + SlewRateText(slew, s) + u")", u"Picco nell\u2019escursione",
               u"Giudizio"};
     const bool swingFits = amplitude <= supply.Headroom();
     for (const OpAmpFit& fit : fits) {

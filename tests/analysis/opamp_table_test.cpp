@@ -34,6 +34,7 @@ TEST(OpAmpTable, NamesTheModelAndFollowsTheFits) {
     EXPECT_NE(t.caption.find(u"1,5 V da ciascuna alimentazione"), std::u16string::npos);
     EXPECT_NE(t.note.find(u"duale \u00b112 V, 1 V di picco"), std::u16string::npos);
     EXPECT_NE(t.note.find(u"slew rate richiesto 6,23 V/ms"), std::u16string::npos);
+    EXPECT_EQ(t.head[5], u"Slew rate (ne serve 6,23 V/ms)");
     ASSERT_EQ(t.rows.size(), analysis::OpAmpCatalogue().size());
     for (std::size_t i = 0; i < t.rows.size(); ++i) {
         EXPECT_EQ(t.rows[i].size(), t.head.size());

@@ -96,6 +96,7 @@ void WriteBench(JsonWriter& json, const analysis::Panel& panel, char16_t separat
     json.Key(u"sheet");
     json.Open(u'{');
     json.Field(u"title", sheet.title);
+    json.Field(u"procedureTitle", sheet.procedureTitle);
     WriteTable(json, u"parts", sheet.parts);
     WriteTable(json, u"figures", sheet.figures);
     WriteLines(json, u"lines", sheet.lines);
@@ -219,8 +220,9 @@ PB_EXPORT(pb_analysis_input) char16_t* AnalysisInput(std::uint32_t input, std::u
 }
 
 // The panel's inputs and choices, as JSON: {"inputs": [names, in the order of
-// pb_analysis_input], "series", "capacitors" and "supply": {"label", "names", "chosen"}, and
-// "supplyVolts": the text each kind of supply starts from (whole volts)}.
+// pb_analysis_input], "series", "capacitors" and "supply": {"label", "names", "chosen"},
+// "supplyVolts": the text each kind of supply starts from (whole volts), and "bench": the
+// labels of the supply's and the sheet's controls}.
 PB_EXPORT(pb_analysis_choices) const Text* AnalysisChoices() {
     JsonWriter json;
     json.Open(u'{');
@@ -233,11 +235,22 @@ PB_EXPORT(pb_analysis_choices) const Text* AnalysisChoices() {
     WriteChoice(json, u"capacitors", analysis::CapacitorSeriesChoice());
     const analysis::SupplyChoice supply = analysis::SupplyKindChoice(u',');
     WriteChoice(json, u"supply", supply.choice);
-    json.Key(u"supplyVolts");
-    json.Open(u'[');
-    for (const auto& volts : supply.volts)
-        json.Value(volts);
-    json.Close(u']');
+    WriteLines(json, u"supplyVolts", supply.volts);
+    const analysis::BenchLabels labels = analysis::BenchLabelsOf();
+    json.Key(u"bench");
+    json.Open(u'{');
+    json.Field(u"supplyVolts", labels.supplyVolts);
+    json.Field(u"load", labels.load);
+    json.Field(u"group", labels.group);
+    json.Field(u"about", labels.about);
+    json.Field(u"print", labels.print);
+    json.Field(u"bom", labels.bom);
+    json.Field(u"bomFile", labels.bomFile);
+    json.Field(u"bomDone", labels.bomDone);
+    json.Field(u"opAmps", labels.opAmps);
+    json.Field(u"schematic", labels.schematic);
+    json.Field(u"sheet", labels.sheet);
+    json.Close(u'}');
     json.Close(u'}');
     State().document = std::move(json.out);
     return View(State().document);

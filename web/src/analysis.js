@@ -71,6 +71,7 @@
  * The sheet for the bench, for print.
  * @typedef {object} BenchSheet
  * @property {string} title
+ * @property {string} procedureTitle
  * @property {TextTable} parts    the parts to buy, with series, tolerance and kind
  * @property {TextTable} figures  the figures with their worst-case bands
  * @property {string[]} lines     the op-amp, the supply, the headroom
@@ -129,6 +130,21 @@
  * @property {number} chosen
  */
 /**
+ * The labels of the supply's and the sheet's controls, and what they say.
+ * @typedef {object} BenchLabels
+ * @property {string} supplyVolts
+ * @property {string} load
+ * @property {string} group      the heading of the sheet's controls
+ * @property {string} about      what Stampa gives
+ * @property {string} print
+ * @property {string} bom
+ * @property {string} bomFile    the CSV's file name
+ * @property {string} bomDone    the status once downloaded
+ * @property {string} opAmps     the name of the op-amps' scrolling box
+ * @property {string} schematic  the sheet's picture
+ * @property {string} sheet      the sheet's name
+ */
+/**
  * The panel's inputs by name, in the module's order, and its choices.
  * @typedef {object} Choices
  * @property {string[]} inputs
@@ -136,6 +152,7 @@
  * @property {Choice} capacitors  the capacitors', 'come scritti' among them
  * @property {Choice} supply      dual or single
  * @property {string[]} supplyVolts  the volts each kind of supply starts from, in its order
+ * @property {BenchLabels} bench
  */
 
 /**

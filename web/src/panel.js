@@ -8,7 +8,7 @@ import { drawPlot } from './plot.js';
 import { buildPanel, clearTable, element, fillChoice, fillTable } from './panel_view.js';
 import { PaneSwitch } from './panel_keys.js';
 import { copyText, downloadNetlist } from './panel_actions.js';
-import { blankBench, endBench, followSupply, renderBench, wireBench } from './panel_bench.js';
+import { blankBench, endBench, labelBench, renderBench, wireBench } from './panel_bench.js';
 
 export class AnalysisPanel {
   /**
@@ -163,7 +163,7 @@ export class AnalysisPanel {
       fillChoice(v.series, this.names.series);
       fillChoice(v.capacitors, this.names.capacitors);
       fillChoice(v.bench.supply, this.names.supply);
-      followSupply(v.bench, this.names);
+      labelBench(v.bench, this.names);
     }
     await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted)));
     if (asked !== this.asked || !this.entries) return false;

@@ -1,6 +1,7 @@
 // The panel's supply, the op-amps on the market and the sheet for the bench: the supply's
 // controls and tables, the buttons Stampa and Distinta base (CSV), and the sheet itself, on
-// the page only for print (panel.css). The texts are the module's; here they are placed.
+// the page only for print (panel.css). The texts are the module's, labels included (set once
+// the module's choices are read); here they are placed.
 import { choiceField, element, fillTable, numberInput, table, withNote } from './panel_view.js';
 
 const id = (name) => `Analisi-${name}`;
@@ -12,8 +13,8 @@ const id = (name) => `Analisi-${name}`;
 export function buildBench() {
   const supplyGroup = element('section', { className: 'panel-group', 'aria-labelledby': id('alim') });
   const supply = choiceField(id('alimentazione'));
-  const supplyVolts = numberInput(id('tensione'), 'Tensione (V)', '');
-  const load = numberInput(id('carico'), 'Carico (k\u03a9)', '10');
+  const supplyVolts = numberInput(id('tensione'), '', '');
+  const load = numberInput(id('carico'), '', '10');
   const supplyTable = table('alimentazione-tabella');
   const headroom = element('p', { className: 'panel-note', id: id('margine') });
   supplyGroup.append(element('h3', { id: id('alim') }, 'Alimentazione'), supply.field,
@@ -21,43 +22,40 @@ export function buildBench() {
 
   // Wider than a phone: it scrolls on its own, reachable by the keyboard.
   const opAmps = table('commercio');
-  const opAmpsBox = element('div', {
-    className: 'panel-scroll', tabindex: '0', role: 'region', 'aria-label': 'Operazionali in commercio',
-  });
+  const opAmpsBox = element('div', { className: 'panel-scroll', tabindex: '0', role: 'region' });
   opAmpsBox.append(...withNote(opAmps));
 
   const sheetGroup = element('section', { className: 'panel-group', 'aria-labelledby': id('banco') });
-  const print = element('button', { type: 'button', className: 'panel-button' }, 'Stampa');
-  const bom = element('button', { type: 'button', className: 'panel-button' }, 'Distinta base (CSV)');
+  const print = element('button', { type: 'button', className: 'panel-button' });
+  const bom = element('button', { type: 'button', className: 'panel-button' });
   const actions = element('div', { className: 'panel-actions' });
   actions.append(print, bom);
-  sheetGroup.append(element('h3', { id: id('banco') }, 'Al banco'),
-    element('p', { className: 'panel-note' },
-      'Stampa d\u00e0 un foglio A4 con lo schema, i componenti, le prestazioni e la prova al banco.'),
-    actions);
+  const sheetTitle = element('h3', { id: id('banco') });
+  const about = element('p', { className: 'panel-note' });
+  sheetGroup.append(sheetTitle, about, actions);
 
-  const sheet = element('article', { className: 'bench-sheet', id: 'Foglio', 'aria-label': 'Foglio per il banco' });
+  const sheet = element('article', { className: 'bench-sheet', id: 'Foglio' });
   const sheetParts = table('foglio-componenti');
   const sheetFigures = table('foglio-prestazioni');
   const sheetView = {
     title: element('h1'),
     // A canvas of its own: the page's policy takes no image from a data or blob URL.
-    picture: /** @type {HTMLCanvasElement} */ (element('canvas', {
-      className: 'bench-schematic', role: 'img',
-      'aria-label': 'Schema del filtro: R1, R2, R3, C1, C2 intorno all\u2019operazionale',
-    })),
+    picture: /** @type {HTMLCanvasElement} */ (element('canvas', { className: 'bench-schematic', role: 'img' })),
     parts: sheetParts,
     figures: sheetFigures,
     lines: element('div'),
+    procedureTitle: element('h2'),
     procedure: element('ol'),
   };
   sheet.append(sheetView.title, sheetView.picture, ...withNote(sheetParts), ...withNote(sheetFigures),
-    sheetView.lines, element('h2', {}, 'Prova al banco'), sheetView.procedure);
+    sheetView.lines, sheetView.procedureTitle, sheetView.procedure);
   document.body.append(sheet);
 
   return {
     supplyGroup, supply, supplyVolts, load, supplyTable, headroom, opAmps, opAmpsBox, sheetGroup,
-    print, bom, sheet, sheetView,
+    sheetTitle, about, print, bom, sheet, sheetView,
+    /** @type {import('./analysis.js').BenchLabels|null} the module's labels, once read */
+    labels: null,
     tables: [supplyTable, opAmps, sheetParts, sheetFigures],
   };
 }
@@ -65,11 +63,22 @@ export function buildBench() {
 /** @typedef {ReturnType<typeof buildBench>} BenchView */
 
 /**
- * The supply's volts follow its kind while they are the kind's own start.
+ * Gives the bench's controls the module's labels, and the supply's volts their start, which
+ * follows the supply's kind while it is the kind's own.
  * @param {BenchView} b
  * @param {import('./analysis.js').Choices} names
  */
-export function followSupply(b, names) {
+export function labelBench(b, names) {
+  const l = b.labels = names.bench;
+  b.supplyVolts.wrapper.querySelector('label').textContent = l.supplyVolts;
+  b.load.wrapper.querySelector('label').textContent = l.load;
+  b.opAmpsBox.setAttribute('aria-label', l.opAmps);
+  b.sheetTitle.textContent = l.group;
+  b.about.textContent = l.about;
+  b.print.textContent = l.print;
+  b.bom.textContent = l.bom;
+  b.sheetView.picture.setAttribute('aria-label', l.schematic);
+  b.sheet.setAttribute('aria-label', l.sheet);
   const volts = () => names.supplyVolts[names.supply.names.indexOf(b.supply.select.value)];
   let started = volts();
   if (!b.supplyVolts.input.value) b.supplyVolts.input.value = started;
@@ -93,6 +102,7 @@ export function renderBench(b, d) {
   b.headroom.textContent = d.headroom;
   const s = b.sheetView;
   s.title.textContent = d.sheet.title;
+  s.procedureTitle.textContent = d.sheet.procedureTitle;
   fillTable(s.parts, d.sheet.parts);
   fillTable(s.figures, d.sheet.figures);
   s.lines.replaceChildren(...d.sheet.lines.map((line) => element('p', {}, line)));
@@ -136,12 +146,12 @@ export function wireBench(b, status) {
   });
   b.bom.addEventListener('click', () => {
     const url = URL.createObjectURL(new Blob([b.bomText ?? ''], { type: 'text/csv' }));
-    const anchor = element('a', { href: url, download: 'passabanda_distinta.csv', hidden: '' });
+    const anchor = element('a', { href: url, download: b.labels.bomFile, hidden: '' });
     document.body.append(anchor);
     anchor.click();
     anchor.remove();
     setTimeout(() => URL.revokeObjectURL(url), 1000);
-    status.textContent = 'Distinta base scaricata in passabanda_distinta.csv';
+    status.textContent = b.labels.bomDone;
   });
 }
 

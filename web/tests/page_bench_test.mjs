@@ -46,7 +46,7 @@ test('the op-amps on the market, and one supply with its parts, netlist and head
   await calcola(page);
   const opAmps = await rows(page, 'Analisi-commercio');
   assert.ok((await page.locator('#Analisi-commercio caption').textContent()).startsWith('Operazionali in commercio'));
-  assert.deepEqual(opAmps[0], ['Operazionale', 'GBW', 'fo', 'B', 'A', 'Slew rate', 'Picco nell’escursione', 'Giudizio']);
+  assert.deepEqual(opAmps[0], ['Operazionale', 'GBW', 'fo', 'B', 'A', 'Slew rate (ne serve 6,23 V/ms)', 'Picco nell’escursione', 'Giudizio']);
   assert.equal(opAmps[1].at(-1), 'adatto');
   assert.ok(opAmps.some((row) => row[1] === 'non indicato'));
   assert.equal(await page.getByLabel('Tensione (V)').inputValue(), '12');

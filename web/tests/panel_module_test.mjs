@@ -105,6 +105,8 @@ test('the choices by name: each series the module offers gives its own parts', (
   assert.deepEqual(names.inputs, ['resistorTolerance', 'capacitorTolerance', 'amplitude', 'gbw', 'supplyVolts', 'load']);
   assert.deepEqual(names.supply.names, ['duale ±V', 'singola V']);
   assert.deepEqual(names.supplyVolts, ['12', '9']);
+  assert.deepEqual([names.bench.supplyVolts, names.bench.load, names.bench.print, names.bench.bom],
+    ['Tensione (V)', 'Carico (kΩ)', 'Stampa', 'Distinta base (CSV)']);
   assert.deepEqual(names.capacitors.names, ['come scritti', 'E3', 'E6', 'E12', 'E24']);
   assert.equal(names.capacitors.names[names.capacitors.chosen], 'come scritti');
   // 22 nF and 9,6 nF: as written under E48, then each capacitor series on its own.
