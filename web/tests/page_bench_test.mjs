@@ -160,3 +160,27 @@ test('the bench by keyboard, labelled, and axe-core clean on one supply', async 
   assert.deepEqual(violations, []);
   assert.deepEqual(problems, []);
 });
+
+test('on a 360 px phone the bench fits the panel, the op-amps scrolling in their box', async () => {
+  const { page, problems } = await site.open({
+    locale: 'it-IT', viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2,
+  });
+  await calcola(page);
+  await singleSupply(page);
+  const fit = await page.evaluate(() => {
+    const panel = document.getElementById('Analisi').getBoundingClientRect();
+    const box = document.querySelector('#Analisi .panel-scroll');
+    const parts = ['Analisi-alimentazione-tabella', 'Analisi-tensione', 'Analisi-carico']
+      .map((id) => document.getElementById(id).getBoundingClientRect().right);
+    return {
+      inside: Math.max(box.getBoundingClientRect().right, ...parts) <= panel.right,
+      scrolls: box.scrollWidth > box.clientWidth,
+      noSideways: document.documentElement.scrollWidth <= innerWidth,
+    };
+  });
+  assert.deepEqual(fit, { inside: true, scrolls: true, noSideways: true });
+  const group = page.getByRole('region', { name: 'Alimentazione' });
+  await group.screenshot({ path: `${screenshotFolder}/page-bench-supply-phone.png` });
+  await page.locator('#Analisi .panel-scroll').screenshot({ path: `${screenshotFolder}/page-bench-opamps-phone.png` });
+  assert.deepEqual(problems, []);
+});
