@@ -2,8 +2,8 @@
 // as the page calls it (entry and option texts in, one pb_analyse, the JSON document parsed),
 // five times for each input of a grid from the worked example to the absurd, with the ideal
 // op-amp and a single-pole one, on a single 9 V supply (its parts, table and sheet written too);
-// the median of the five per input, the slowest listed, and the
-// budgets checked: 20 ms for the worked example, 50 ms for the slowest input.
+// the median of the five per input, the slowest listed, and the budgets checked: 20 ms for the
+// worked example, 50 ms for the slowest input.
 // Usage: node web_panel.mjs <site folder>
 import { copyFile, cp, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
