@@ -449,7 +449,7 @@ struct TypedDesign {
 const TypedDesign catalogueDesigns[] = {
     {"Q2", u"6", u"500", u"1000"},
     {"Q10", u"20", u"100", u"1000"},
-    {"Q50", u"40", u"20", u"1000"},
+    {"Q48", u"40", u"21", u"1000"},
 };
 
 class SpiceCatalogue : public testing::TestWithParam<TypedDesign> {};
