@@ -34,7 +34,7 @@ void LeaveOutR2(std::string& netlist) {
 
 }  // namespace
 
-Panel AnalyseParts(const Asked& asked, const Parts& computed, const Options& options) {
+Panel ChooseParts(const Asked& asked, const Parts& computed, const Options& options) {
     Panel panel{};
     panel.options = options;
     panel.asked = asked;
@@ -57,6 +57,12 @@ Panel AnalyseParts(const Asked& asked, const Parts& computed, const Options& opt
     const auto& s = panel.standard;
     panel.series = {s[0].nearest.value, s[1].nearest.value, s[2].nearest.value,
                     s[3].nearest.value, s[4].nearest.value};
+    return panel;
+}
+
+void AnalyseSeries(Panel& panel) {
+    const Asked& asked = panel.asked;
+    const Options& options = panel.options;
     const Response& r = panel.withSeries = IdealResponse(panel.series);
     panel.seriesDeviation = {Percent(r.fo, asked.fo), Percent(r.B, asked.B),
                              Percent(r.Q, asked.Q), r.gainDb - asked.A};
@@ -76,8 +82,13 @@ Panel AnalyseParts(const Asked& asked, const Parts& computed, const Options& opt
     panel.netlist = panel.singleSupply ? Netlist(panel.series, netlist, *panel.singleSupply,
                                                  options.supply.volts)
                                        : Netlist(panel.series, netlist);
-    if (panel.r2Open)
+    if (std::isinf(panel.series.R2))
         LeaveOutR2(panel.netlist);
+}
+
+Panel AnalyseParts(const Asked& asked, const Parts& computed, const Options& options) {
+    Panel panel = ChooseParts(asked, computed, options);
+    AnalyseSeries(panel);
     return panel;
 }
 

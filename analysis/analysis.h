@@ -38,6 +38,9 @@ struct Options {
     char16_t separator = u',';  // the decimal separator of the texts of the answer
     Supply supply{};
     double load = DefaultLoad;  // Ω
+    // The legend's name of the circuit of series parts when it is not the nearest values
+    // ("Combinazione 1"); empty for the nearest values.
+    std::u16string circuitName;
 };
 
 // What the panel asks: the entry texts as the window holds them, and its options.
@@ -104,6 +107,12 @@ std::variant<Panel, Unavailable, design::Message> Analyse(const Request& request
 // The one entry for given parts: the panel of the five parts against the design asked, for
 // parts within the domain; an R2 that conducts next to nothing is left open.
 Panel AnalyseParts(const Asked& asked, const Parts& computed, const Options& options);
+
+// AnalyseParts in two steps: the computed parts with their nearest series values as the
+// circuit `series`, then every figure of that circuit, which a caller may set to other parts
+// in between (an R2 of the circuit that is infinite is left out of the netlist).
+Panel ChooseParts(const Asked& asked, const Parts& computed, const Options& options);
+void AnalyseSeries(Panel& panel);
 
 // The most evaluations of H(jω) (see Evaluations) that one press asks of Analyse, PanelTexts,
 // PlotOf and PlotTable together, at any Q: a numeric response takes at most 325 (122 for the

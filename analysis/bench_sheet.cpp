@@ -2,6 +2,7 @@
 // its figures from the worst case; its procedure from the response.
 #include "analysis/bench_sheet.h"
 
+#include "analysis/combination_text.h"
 #include "analysis/opamp_table.h"
 #include "analysis/panel_text.h"
 #include "analysis/readable.h"
@@ -21,8 +22,11 @@ std::vector<Row> PartsToBuy(const Panel& p, char16_t s) {
     const Options& o = p.options;
     const std::u16string ohms = u"\u03a9";
     const std::u16string resistorSeries = Widen(SeriesName(o.series));
+    // A row of the combinations taken has capacitors of E6 where they were as written.
     const std::u16string capacitorSeries =
-        o.capacitorSeries ? Widen(SeriesName(*o.capacitorSeries)) : u"come scritti";
+        o.capacitorSeries    ? Widen(SeriesName(*o.capacitorSeries))
+        : o.circuitName.empty() ? u"come scritti"
+                                : Widen(SeriesName(Series::E6));
     const std::u16string rTolerance = PlainText(o.tolerances.resistor * 100, s) + u" %";
     const std::u16string cTolerance = PlainText(o.tolerances.capacitor * 100, s) + u" %";
     const std::u16string rating =
@@ -35,7 +39,7 @@ std::vector<Row> PartsToBuy(const Panel& p, char16_t s) {
         return Row{name, PartText(value, u"F", s), series, cTolerance, Dielectric(value) + rating};
     };
     std::vector<Row> rows{resistor(u"R1", p.series.R1, resistorSeries)};
-    if (!p.r2Open)
+    if (!std::isinf(p.series.R2))
         rows.push_back(resistor(u"R2", p.series.R2, resistorSeries));
     rows.push_back(resistor(u"R3", p.series.R3, resistorSeries));
     rows.push_back(capacitor(u"C1", p.series.C1, capacitorSeries));
@@ -131,9 +135,16 @@ BenchSheet BenchSheetOf(const Panel& p, char16_t s) {
             u"in modo X\u2013Y l\u2019ellisse si chiude in una linea.",
         u"Ai punti a \u22123 dB (" + FrequencyText(r.fLow, s) + u" e " + FrequencyText(r.fHigh, s) +
             u") la fase \u00e8 di 45\u00b0 per parte da quella: \u2212135\u00b0 e \u2212225\u00b0.",
-        p.r2Open ? u"R2 \u00e8 aperta: fo non si regola senza spostare A (R1 li muove entrambi)."
+        std::isinf(p.series.R2) ? u"R2 \u00e8 aperta: fo non si regola senza spostare A (R1 li muove entrambi)."
                  : u"R2 regola fo e lascia invariati A e B: nessuno dei due contiene R2.",
     };
+    return sheet;
+}
+
+BenchSheet BenchSheetOf(const Offered& offered, char16_t s) {
+    BenchSheet sheet = BenchSheetOf(offered.panel, s);
+    const CombinationTexts texts = CombinationTextsOf(offered, s);
+    sheet.lines.insert(sheet.lines.begin(), texts.subject + u". " + texts.circuit + u".");
     return sheet;
 }
 

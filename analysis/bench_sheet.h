@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analysis/analysis.h"
+#include "analysis/combination_panel.h"
 #include "analysis/text_table.h"
 
 #include <string>
@@ -31,11 +32,14 @@ struct BenchSheet {
     std::u16string procedureTitle;  // "Prova al banco"
     TextTable parts;    // Componente, Valore, Serie, Tolleranza, Tipo o dielettrico
     TextTable figures;  // Grandezza, Nominale, Caso peggiore
-    std::vector<std::u16string> lines;      // the op-amp, the supply, the headroom
+    std::vector<std::u16string> lines;      // [the circuit,] the op-amp, the supply, the headroom
     std::vector<std::u16string> procedure;  // one step each
 };
 
 BenchSheet BenchSheetOf(const Panel& panel, char16_t separator);
+// The sheet of the circuit the panel offers: its lines begin with what is analysed and the row
+// taken.
+BenchSheet BenchSheetOf(const Offered& offered, char16_t separator);
 
 // The capacitor to buy for a value: C0G/NP0 ceramic up to 100 nF, film above.
 std::u16string Dielectric(double farads);

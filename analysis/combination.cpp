@@ -34,9 +34,21 @@ bool Same(const SeriesValue& a, const SeriesValue& b) {
     return a.mantissa == b.mantissa && a.exponent == b.exponent;
 }
 
-// A combination with what orders it: its score in steps of 1e-9, so that scores that close
-// tie; the distinct values; the resistors outside 1 kΩ–1 MΩ; then the exact score and the
-// values themselves, so that the order is total and the same on every platform.
+// A score in steps of 1e-9, so that scores that close tie. Scores past a millionfold are all
+// as bad: the step stays within a long long.
+long long Step(double worstPercent) {
+    return std::llround(std::min(worstPercent / 100, 1e6) * 1e9);
+}
+
+// The worst relative deviation of the figures from the target, in %.
+double WorstPercent(const CombinationTarget& t, const Figures& f) {
+    return 100 * std::max({std::abs(f.fo / t.fo - 1), std::abs(f.B / t.B - 1),
+                           std::abs(f.gain / t.gain - 1)});
+}
+
+// A combination with what orders it: its score in steps of 1e-9; the distinct values; the
+// resistors outside 1 kΩ–1 MΩ; then the exact score and the values themselves, so that the
+// order is total and the same on every platform.
 struct Ranked {
     Combination combination;
     long long step;
@@ -65,9 +77,7 @@ Ranked Rank(const Combination& c) {
     int outside = 0;
     for (int i = 0; i < 3; ++i)
         outside += v[i].value < PreferredRMin || v[i].value > PreferredRMax;
-    // Scores past a millionfold are all as bad: the step stays within a long long.
-    const double steps = std::min(c.worstPercent / 100, 1e6) * 1e9;
-    return {c, std::llround(steps), distinct, outside};
+    return {c, Step(c.worstPercent), distinct, outside};
 }
 
 // The best `count` combinations seen so far, one per impedance scale, best first.
@@ -77,6 +87,9 @@ class Best {
 
     void Offer(const Ranked& r) {
         if (count_ == 0)
+            return;
+        // Not better than the last row kept: better than none, its own scale's included.
+        if (rows_.size() == count_ && !(r.Order() < rows_.back().Order()))
             return;
         const auto key = r.ScaleFree();
         const auto same = std::find_if(rows_.begin(), rows_.end(),
@@ -95,6 +108,10 @@ class Best {
         rows_.insert(at, r);
     }
     bool Empty() const { return rows_.empty(); }
+    // No combination of this step can enter: every row kept is better.
+    bool Rejects(long long step) const {
+        return count_ == 0 || (rows_.size() == count_ && step > rows_.back().step);
+    }
     std::vector<Combination> Rows() const {
         std::vector<Combination> rows;
         for (const Ranked& r : rows_)
@@ -122,8 +139,7 @@ Combination Score(const CombinationTarget& target, const std::array<SeriesValue,
     c.foPercent = (foRatio - 1) * 100;
     c.bPercent = (bRatio - 1) * 100;
     c.gainDb = 20 * std::log10(gainRatio);
-    c.worstPercent = 100 * std::max({std::abs(foRatio - 1), std::abs(bRatio - 1),
-                                     std::abs(gainRatio - 1)});
+    c.worstPercent = WorstPercent(target, f);
     return c;
 }
 
@@ -159,6 +175,14 @@ CombinationSearch BestCombinations(const CombinationTarget& target, Series resis
             for (const SeriesValue& r1 : around[0])
                 for (const SeriesValue& r2 : around[1])
                     for (const SeriesValue& r3 : around[2]) {
+                        // Most combinations are worse than every row kept: their figures
+                        // alone say so.
+                        const double worst = WorstPercent(
+                            target, IdealFigures({r1.value, r2.value, r3.value, c1.value,
+                                                  c2.value}));
+                        if (!std::isfinite(worst) ||
+                            (anyRange.Rejects(Step(worst)) && inRange.Rejects(Step(worst))))
+                            continue;
                         const Combination c = Score(target, {r1, r2, r3, c1, c2});
                         if (!std::isfinite(c.worstPercent))
                             continue;

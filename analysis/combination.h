@@ -41,8 +41,9 @@ inline constexpr double PreferredRMin = 1e3, PreferredRMax = 1e6;
 // typed value, with 1/3 ≤ C2/C1 ≤ 3; for each pair the series values below, at and above each
 // exact resistor. Scores within 1e-9 tie; ties go to fewer distinct values, then to more
 // resistors inside 1 kΩ–1 MΩ. Combinations that differ only by one impedance scale (every
-// resistor ×10ⁿ, every capacitor ×10⁻ⁿ) count once. Bounded work: a few thousand closed-form
-// evaluations whatever the target. No rows for a target that is not positive and finite.
+// resistor ×10ⁿ, every capacitor ×10⁻ⁿ) count once. Bounded work whatever the target: 27
+// closed-form evaluations for each pair, at most 49 × 49 pairs (E24 capacitors). No rows for a
+// target that is not positive and finite.
 CombinationSearch BestCombinations(const CombinationTarget& target, Series resistors,
                                    Series capacitors, int count = 5);
 

@@ -50,6 +50,8 @@ std::u16string Summary(const Response& r, char16_t s) {
 std::u16string IdealCurveName() { return u"Valori calcolati"; }
 
 std::u16string SeriesCurveName(const Options& options) {
+    if (!options.circuitName.empty())
+        return options.circuitName;
     std::u16string name = u"Serie " + Widen(SeriesName(options.series));
     if (options.capacitorSeries)
         name += u", condensatori " + Widen(SeriesName(*options.capacitorSeries));

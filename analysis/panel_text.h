@@ -27,8 +27,8 @@ struct PanelText {
 PanelText PanelTexts(const Panel& panel, char16_t separator);
 
 // The plot's curves as the legend names them: the computed parts ("Valori calcolati"), the
-// series parts ("Serie E24", "Serie E24, condensatori E6"), and the series parts around the
-// single-pole op-amp of options.opAmp.
+// series parts ("Serie E24", "Serie E24, condensatori E6", or options.circuitName when it is
+// set), and the series parts around the single-pole op-amp of options.opAmp.
 std::u16string IdealCurveName();
 std::u16string SeriesCurveName(const Options& options);
 std::u16string OpAmpCurveName(const Options& options, char16_t separator);

@@ -116,7 +116,14 @@ StandardPart NearestStandard(double value, Series series) {
     double bestDistance = std::numeric_limits<double>::infinity();
     for (int d = decade - 1; d <= decade + 1; ++d) {
         const int exponent = d - (table.digits - 1);
-        for (int i = 0; i < size; ++i) {
+        // The nearest is one of the two values around the value in its decade: a few each
+        // side of where the value falls in this decade's table, ascending, so that a tie
+        // still takes the lower.
+        const double scaled = value / ValueOf(1, exponent);
+        const int at = static_cast<int>(
+            std::lower_bound(table.decade.begin(), table.decade.end(), scaled) -
+            table.decade.begin());
+        for (int i = std::max(at - 2, 0); i < std::min(at + 2, size); ++i) {
             const double distance = std::abs(std::log(ValueOf(table.decade[i], exponent) / value));
             if (distance < bestDistance) {
                 bestDistance = distance;

@@ -3,7 +3,9 @@
 // five times for each input of a grid from the worked example to the absurd, with the ideal
 // op-amp and a single-pole one, on a single 9 V supply (its parts, table and sheet written too);
 // the median of the five per input, the slowest listed, and the budgets checked: 20 ms for the
-// worked example, 50 ms for the slowest input.
+// worked example, 50 ms for the slowest input. Then the search of the best combinations alone
+// (pb_analysis_search) for each design of the grid and each pair of series, resistors E6 to
+// E192 and capacitors E3 to E24: within 5 ms of that budget.
 // Usage: node web_panel.mjs <site folder>
 import { copyFile, cp, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -98,6 +100,40 @@ try {
   const worst = results[0].median;
   console.log(`worked example ${worked.toFixed(2)} ms (budget 20 ms), slowest ${worst.toFixed(2)} ms (budget 50 ms)`);
   failed = worked > 20 || worst > 50;
+
+  // The search alone: the entries written once by the analysis above, then only the search.
+  const searches = await page.evaluate((grid) => {
+    const { module, analyse, names } = window.bench;
+    const rows = [];
+    for (const entries of grid) {
+      analyse(module, names, entries, {
+        series: 'E24', capacitors: 'come scritti', supply: names.supply.names[1], singlePole: false, ltspice: false,
+        separator: ',', width: 480,
+        inputs: { resistorTolerance: '1', capacitorTolerance: '5', amplitude: '1', gbw: '1', supplyVolts: '9', load: '10' },
+      });
+      names.series.names.forEach((series, r) => names.capacitors.names.forEach((capacitors, c) => {
+        const times = [];
+        let found = 0;
+        for (let run = 0; run < 5; ++run) {
+          const start = performance.now();
+          found = module.exports.pb_analysis_search(r, c);
+          times.push(performance.now() - start);
+        }
+        times.sort((a, b) => a - b);
+        rows.push({ entries, series, capacitors, found, median: times[2] });
+      }));
+    }
+    return rows;
+  }, grid);
+  searches.sort((a, b) => b.median - a.median);
+  console.log('the search of the best combinations alone, median of 5, slowest first:');
+  for (const r of searches.slice(0, 8))
+    console.log(`  ${r.median.toFixed(2).padStart(8)} ms  ${String(r.found).padStart(2)} righe  resistori ${r.series}, `
+      + `condensatori ${r.capacitors}  ${label(r)}`);
+  const searchWorked = Math.max(...searches.filter((r) => r.entries.join() === grid[0].join() && r.series === 'E24'
+    && r.capacitors === 'come scritti').map((r) => r.median));
+  console.log(`search: worked example ${searchWorked.toFixed(2)} ms, slowest ${searches[0].median.toFixed(2)} ms (budget 5 ms)`);
+  failed ||= searches[0].median > 5;
 } finally {
   await browser.close();
   server.kill();

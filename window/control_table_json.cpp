@@ -61,24 +61,6 @@ std::u16string ControlJson(ControlId id) {
 
 }  // namespace
 
-std::u16string JsonString(std::u16string_view text) {
-    std::u16string json = u"\"";
-    for (const char16_t c : text) {
-        if (c == u'"' || c == u'\\') {
-            json += u'\\';
-            json += c;
-        } else if (c < 0x20) {
-            constexpr char16_t hex[] = u"0123456789abcdef";
-            json += u"\\u00";
-            json += hex[c >> 4];
-            json += hex[c & 15];
-        } else {
-            json += c;
-        }
-    }
-    return json + u"\"";
-}
-
 std::u16string ControlTableJson() {
     std::u16string json = u"{\"title\":" + JsonString(Title) + u",\"formRect\":" +
                           Rect(FormRect) + u",\"formColour\":" + Packed(FormColour) +

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "window/control_table.h"
+#include "window/json_string.h"
 
 namespace window {
 
@@ -46,10 +47,6 @@ constexpr std::u16string_view Name(Face face) {
     }
     return {};
 }
-
-// `text` as a JSON string, quotes included: `"` `\` and the control characters escaped,
-// every other UTF-16 code unit as it is.
-std::u16string JsonString(std::u16string_view text);
 
 // The document, UTF-16, on one line:
 //   {"title": text, "formRect": rect, "formColour": 0xRRGGBB, "entryBoxes": [row of Text1 …

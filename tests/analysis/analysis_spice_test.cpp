@@ -1,7 +1,9 @@
 // The library's netlists run by ngspice: its .meas results against the library's fo, B and A
 // for a grid of designs with the ideal and the single-pole op-amp, |H| and the phase along a
-// sweep, the GBW needed at its edge, and the worst-case corners.
+// sweep, the GBW needed at its edge, the worst-case corners, and every row of the best
+// combinations the panel shows.
 #include "analysis/analysis.h"
+#include "analysis/combination_panel.h"
 #include "analysis/supply_text.h"
 
 #include <gtest/gtest.h>
@@ -308,6 +310,78 @@ INSTANTIATE_TEST_SUITE_P(Designs, SpiceGrid,
                          testing::Combine(testing::ValuesIn(Grid()),
                                           testing::Values(Model::Ideal, Model::SinglePole)),
                          GridName);
+
+// The designs whose combinations ngspice measures: every row shown, the nearest values too.
+std::vector<Design> CombinationGrid() {
+    std::vector<Design> grid;
+    Parts parts;
+    for (const double A : {0.0, 20.0, 40.0})
+        for (const double Q : {0.8, 10.0, 50.0})
+            for (const double fo : {1.0, 1e3, 1e5})
+                if (const Design d{A, Q, fo, 1.0}; PartsOf(d, parts))
+                    grid.push_back(d);
+    return grid;
+}
+
+class SpiceCombinations : public testing::TestWithParam<Design> {};
+
+// Each row states fo and B in % and A in dB from what was asked: ngspice measures those figures
+// on the row's own netlist.
+TEST_P(SpiceCombinations, MeasureWhatEachRowStates) {
+    const Design d = GetParam();
+    Parts computed;
+    ASSERT_TRUE(PartsOf(d, computed));
+    const double gain = std::pow(10, d.A / 20);
+    const analysis::Asked asked{d.A, d.fo / d.Q, d.fo, d.Q, gain, computed.C1, computed.C2};
+    const analysis::Offered o =
+        analysis::Offer(analysis::Subject::Design, asked, computed, {}, 0);
+    std::vector<analysis::Combination> rows = o.search.best;
+    ASSERT_EQ(rows.size(), 5u);
+    rows.push_back(o.nearest);
+    std::vector<std::string> decks;
+    for (const auto& row : rows)
+        decks.push_back(analysis::Netlist(row.parts));
+    const auto runs = Ngspice::RunAll(decks, RunName());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(decks[i]);
+        const Measured m = Measure(runs[i]);
+        ASSERT_TRUE(m.failure.empty()) << m.failure;
+        const analysis::Combination& row = rows[i];
+        EXPECT_NEAR(m.fo / (d.fo * (1 + row.foPercent / 100)), 1, 1e-4) << "fo";
+        EXPECT_NEAR(m.B / (asked.B * (1 + row.bPercent / 100)), 1, 1e-4) << "B";
+        EXPECT_NEAR(m.gain / (gain * std::pow(10, row.gainDb / 20)), 1, 1e-4) << "A";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, SpiceCombinations, testing::ValuesIn(CombinationGrid()),
+                         [](const testing::TestParamInfo<Design>& info) {
+                             return DesignName(info.param);
+                         });
+
+// Parts given as a user writes them down: the panel's netlist of them, measured by ngspice, is
+// what the panel says those parts give.
+TEST(SpiceGivenParts, MeasuresWhatThePanelSaysOfThem) {
+    const Parts given[] = {{16e3, 1e3, 390e3, 10e-9, 6.8e-9},
+                           {4.7e3, 470, 100e3, 100e-9, 47e-9},
+                           {1e6, 2.2e3, 10e6, 1e-9, 2.2e-9},
+                           {100, 100e3, 220, 1e-6, 1e-6}};
+    std::vector<std::string> decks;
+    std::vector<analysis::Response> responses;
+    for (const Parts& p : given) {
+        const auto answer = analysis::AnalyseGivenParts(p, {}, 0);
+        ASSERT_TRUE(std::holds_alternative<analysis::Offered>(answer));
+        const analysis::Panel& panel = std::get<analysis::Offered>(answer).panel;
+        decks.push_back(panel.netlist);
+        // Asked what they give: the ideal response of the parts themselves.
+        EXPECT_NEAR(panel.asked.fo / panel.ideal.fo, 1, 1e-12);
+        responses.push_back(panel.ideal);
+    }
+    const auto runs = Ngspice::RunAll(decks, RunName());
+    for (std::size_t i = 0; i < decks.size(); ++i) {
+        SCOPED_TRACE(decks[i]);
+        ExpectAgreement(Measure(runs[i]), responses[i], 1e-4);
+    }
+}
 
 class SpiceHighQ : public testing::TestWithParam<double> {};
 

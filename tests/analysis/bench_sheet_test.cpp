@@ -1,10 +1,12 @@
 // The sheet for the bench and its bill of materials: the dielectric by value, the parts of the
 // circuit with and without the single supply's, R2 left open, the op-amp named only when one
-// will do, and the CSV's quoting.
+// will do, the CSV's quoting, and a row of the combinations taken or parts given as the circuit
+// of the op-amps, the supply and the sheet.
 #include "analysis/bench_sheet.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <variant>
 
@@ -67,6 +69,52 @@ TEST(BenchSheet, NoR2WhenOpenNoOpAmpWhenNoneWillDo) {
     const analysis::BenchSheet sheet = analysis::BenchSheetOf(PanelOf(u"20", loud), u',');
     EXPECT_EQ(sheet.parts.rows.back()[0], u"C2");
     EXPECT_EQ(sheet.lines[0], u"Operazionale: nessuno del catalogo \u00e8 adatto a questo circuito.");
+}
+
+// The op-amps, the supply's parts, the netlist and the sheet follow the row taken, not the
+// nearest values; given parts are named as such.
+TEST(BenchSheet, TheRowTakenOrThePartsGivenAreTheCircuitOfTheBench) {
+    analysis::Options single;
+    single.supply = {Supply::Kind::Single, 9};
+    const auto answer =
+        analysis::AnalyseDesign({u"20", u"100", u"1000", u"1E-8", u"1E-8", single}, 1);
+    ASSERT_TRUE(std::holds_alternative<analysis::Offered>(answer));
+    const analysis::Offered& o = std::get<analysis::Offered>(answer);
+    const analysis::Parts& row = o.search.best[0].parts;
+    ASSERT_EQ(row.R3, 390e3);
+    const auto fits = analysis::FitOpAmps(row, 1, single.supply);
+    ASSERT_EQ(o.panel.opAmps.size(), fits.size());
+    for (std::size_t i = 0; i < fits.size(); ++i) {
+        EXPECT_EQ(o.panel.opAmps[i].opAmp, fits[i].opAmp);
+        if (!std::isnan(fits[i].foShift)) {
+            EXPECT_EQ(o.panel.opAmps[i].foShift, fits[i].foShift);
+        }
+    }
+    const auto parts = analysis::SingleSupplyPartsOf(row, analysis::Series::E24, 10e3);
+    ASSERT_TRUE(o.panel.singleSupply);
+    EXPECT_EQ(o.panel.singleSupply->Rb, parts.Rb);
+    EXPECT_EQ(o.panel.singleSupply->Cb, parts.Cb);
+    EXPECT_EQ(o.panel.netlist, analysis::Netlist(row, {}, parts, 9));
+
+    const analysis::BenchSheet sheet = analysis::BenchSheetOf(o, u',');
+    EXPECT_EQ(sheet.lines[0], u"Analisi del progetto della finestra. Circuito analizzato: "
+                              u"combinazione 1 (16\u00a0k\u03a9, 1\u00a0k\u03a9, 390\u00a0k\u03a9, "
+                              u"10\u00a0nF, 6,8\u00a0nF).");
+    EXPECT_TRUE(sheet.lines[1].starts_with(u"Operazionale: "));
+    EXPECT_EQ(sheet.parts.rows[1][1], u"1 k\u03a9");
+    // Capacitors as written are searched in E6: the row's C2 is bought from it.
+    EXPECT_EQ(sheet.parts.rows[4], (std::vector<std::u16string>{u"C2", u"6,8 nF", u"E6", u"5 %",
+                                                                 u"ceramico C0G/NP0, almeno 16 V"}));
+    EXPECT_NE(analysis::BillOfMaterials(o.panel, u',').find(u"\r\nR3,390 k\u03a9,E24,"),
+              std::u16string::npos);
+
+    const auto given = analysis::AnalyseGivenParts(row, {}, 0);
+    ASSERT_TRUE(std::holds_alternative<analysis::Offered>(given));
+    const analysis::BenchSheet own = analysis::BenchSheetOf(std::get<analysis::Offered>(given), u',');
+    EXPECT_TRUE(own.lines[0].starts_with(u"Analisi di componenti dati. Circuito analizzato: valori "
+                                         u"pi\u00f9 vicini (16\u00a0k\u03a9"));
+    EXPECT_EQ(own.parts.rows[4][1], u"6,8 nF");
+    EXPECT_EQ(own.parts.rows[4][2], u"come scritti");
 }
 
 TEST(BillOfMaterials, OneLineAPartQuotedWhereAFieldHoldsAComma) {

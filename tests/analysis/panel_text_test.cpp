@@ -2,6 +2,8 @@
 // the curves' names.
 #include "analysis/panel_text.h"
 
+#include "tests/analysis/worked_example.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,9 +13,6 @@
 
 namespace {
 
-using analysis::TextTable;
-using Rows = std::vector<std::vector<std::u16string>>;
-
 analysis::Panel Worked(const analysis::Request& request) {
     return std::get<analysis::Panel>(analysis::Analyse(request));
 }
@@ -21,51 +20,25 @@ analysis::Panel Worked(const analysis::Request& request) {
 const analysis::Request worked{u"20", u"100", u"1000", u"1E-8", u"1E-8"};
 
 TEST(PanelTexts, TheWorkedExampleInE24) {
+    using expected::WorkedPanel;
+    using expected::WorkedPanelLine;
     const analysis::PanelText t = analysis::PanelTexts(Worked(worked), u',');
-    EXPECT_EQ(t.parts.caption, u"Valori normalizzati (E24; condensatori come scritti)");
-    EXPECT_EQ(t.parts.head[2], u"Valore normalizzato");
-    EXPECT_EQ(t.parts.rows, (Rows{
-        {u"R1", u"15,9 k\u03a9", u"16 k\u03a9", u"+0,53 %"},
-        {u"R2", u"837,7 \u03a9", u"820 \u03a9", u"\u22122,11 %"},
-        {u"R3", u"318,3 k\u03a9", u"330 k\u03a9", u"+3,67 %"},
-        {u"C1", u"10 nF", u"10 nF", u"0,00 %"},
-        {u"C2", u"10 nF", u"10 nF", u"0,00 %"},
-    }));
-    EXPECT_EQ(t.performance.rows, (Rows{
-        {u"fo", u"1,00 kHz", u"992 Hz", u"\u22120,80 %"},
-        {u"B", u"100 Hz", u"96,5 Hz", u"\u22123,54 %"},
-        {u"Q", u"10,0", u"10,3", u"+2,84 %"},
-        {u"A", u"20,0 dB", u"20,3 dB", u"+0,27 dB"},
-    }));
-    EXPECT_EQ(t.opAmp.rows, (Rows{
-        {u"GBW per fo, B e A entro l\u20191 %", u"1,66 MHz"},
-        {u"GBW per fo, B e A entro il 5 %", u"362 kHz"},
-        {u"Guadagno di rumore a fo", u"213 (46,5 dB)"},
-        {u"Slew rate per 1 V di picco a fo", u"6,23 V/ms"},
-    }));
-    EXPECT_EQ(t.opAmp.caption, u"Amplificatore operazionale (modello: A0 = 10\u2075, un polo)");
+    EXPECT_EQ(std::vector{t.parts.caption}, WorkedPanelLine("parts.caption"));
+    EXPECT_EQ(t.parts.head, WorkedPanelLine("parts.head"));
+    EXPECT_EQ(t.parts.rows, WorkedPanel("parts"));
+    EXPECT_EQ(t.performance.rows, WorkedPanel("performance"));
+    EXPECT_EQ(std::vector{t.opAmp.caption}, WorkedPanelLine("opAmp.caption"));
+    EXPECT_EQ(t.opAmp.rows, WorkedPanel("opAmp"));
     EXPECT_EQ(t.opAmp.note, u"");  // no n.d. to explain
-    EXPECT_EQ(t.tolerances.note,
-              u"Caso peggiore: i 32 estremi delle tolleranze. Intervallo al 95 %: 10\u00a0000 "
-              u"prove, ogni componente uniforme entro la sua tolleranza.");
-    EXPECT_EQ(t.tolerances.caption, u"Tolleranze: resistori 1 %, condensatori 5 %");
-    EXPECT_EQ(t.tolerances.rows, (Rows{
-        {u"fo", u"992 Hz", u"da 935\u00a0Hz a 1,05\u00a0kHz", u"da 954\u00a0Hz a 1,03\u00a0kHz"},
-        {u"B", u"96,5 Hz", u"da 91,0\u00a0Hz a 103\u00a0Hz", u"da 92,7\u00a0Hz a 100\u00a0Hz"},
-        {u"A", u"20,3 dB", u"da 19,6\u00a0dB a 20,9\u00a0dB", u"da 19,9\u00a0dB a 20,6\u00a0dB"},
-    }));
-    EXPECT_EQ(t.sensitivities.head,
-              (std::vector<std::u16string>{u"Grandezza", u"R1", u"R2", u"R3", u"C1", u"C2"}));
-    EXPECT_EQ(t.sensitivities.rows, (Rows{
-        {u"fo", u"\u22120,024", u"\u22120,476", u"\u22120,500", u"\u22120,500", u"\u22120,500"},
-        {u"Q", u"\u22120,024", u"\u22120,476", u"+0,500", u"0,000", u"0,000"},
-        {u"A", u"\u22121,000", u"0,000", u"+1,000", u"\u22120,500", u"+0,500"},
-    }));
-    EXPECT_EQ(t.summary, (std::vector<std::u16string>{
-        u"Valori calcolati: guadagno massimo 20,0 dB a 1,00 kHz; banda a \u22123 dB da 951 Hz "
-        u"a 1,05 kHz",
-        u"Serie E24: guadagno massimo 20,3 dB a 992 Hz; banda a \u22123 dB da 945 Hz a 1,04 kHz",
-    }));
+    EXPECT_EQ(std::vector{t.tolerances.caption}, WorkedPanelLine("tolerances.caption"));
+    EXPECT_EQ(t.tolerances.rows, WorkedPanel("tolerances"));
+    EXPECT_EQ(std::vector{t.tolerances.note}, WorkedPanelLine("tolerances.note"));
+    EXPECT_EQ(t.sensitivities.head, WorkedPanelLine("sensitivities.head"));
+    EXPECT_EQ(t.sensitivities.rows, WorkedPanel("sensitivities"));
+    std::vector<std::vector<std::u16string>> summary;
+    for (const std::u16string& line : t.summary)
+        summary.push_back({line});
+    EXPECT_EQ(summary, WorkedPanel("summary"));
 }
 
 TEST(PanelTexts, FollowTheSeriesTolerancesAmplitudeAndSeparator) {

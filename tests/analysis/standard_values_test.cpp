@@ -130,6 +130,36 @@ TEST(NearestStandard, TakesTheNearestOnALogScaleAndItsNeighbours) {
     }
 }
 
+// Against every value of the series in the three decades around it, by |log(value/x)| with
+// ties to the lower: values spread over many decades, the series values themselves and the
+// points halfway between two of them.
+TEST(NearestStandard, IsTheNearestOfEveryValueAround) {
+    std::vector<double> values;
+    // From 1E-30 to 1E30, spread by the golden ratio's fractional parts.
+    for (int i = 0; i < 4000; ++i) {
+        const double spread = i * 0.6180339887498949;
+        values.push_back(std::pow(10, -30 + 60 * (spread - std::floor(spread))));
+    }
+    for (const Series series : {Series::E3, Series::E6, Series::E12, Series::E24, Series::E48,
+                                Series::E96, Series::E192}) {
+        std::vector<double> cases = values;
+        const auto all = analysis::SeriesValuesBetween(1e-3, 1e3, series);
+        for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+            cases.push_back(all[i].value);
+            cases.push_back(std::sqrt(all[i].value * all[i + 1].value));
+        }
+        for (const double x : cases) {
+            const auto around = analysis::SeriesValuesBetween(x / 100, x * 100, series);
+            double best = around.front().value;
+            for (const auto& v : around)
+                if (std::abs(std::log(v.value / x)) < std::abs(std::log(best / x)))
+                    best = v.value;
+            ASSERT_EQ(analysis::NearestStandard(x, series).nearest.value, best)
+                << analysis::SeriesName(series) << " " << x;
+        }
+    }
+}
+
 TEST(NearestStandard, WritesTheValueAsMantissaAndExponent) {
     const analysis::StandardPart part = analysis::NearestStandard(318309.886, Series::E24);
     EXPECT_EQ(part.nearest.mantissa, 33);

@@ -1,10 +1,12 @@
-// CapacitorSuggestion: the band edges, the messages in their order, the texts near the
+// CapacitorSuggestion: fo at and just above every band edge, its messages, the texts near the
 // powers of ten and the answer for an fo in no band.
 #include "design/design.h"
 
+#include "tests/window/messages.h"
+
 #include <gtest/gtest.h>
 
-#include <limits>
+#include <string>
 
 namespace {
 
@@ -23,10 +25,14 @@ TEST(CapacitorSuggestion, PicksTheBandOfFo) {
         {u"5", u"100E-07", u"120E-07"},  // upper bounds belong to their own row
         {u"5.000001", u"100E-08", u"120E-08"},
         {u"50", u"100E-08", u"120E-08"},
+        {u"50.00001", u"100E-09", u"120E-09"},
         {u"500", u"100E-09", u"120E-09"},
+        {u"500.0001", u"100E-10", u"120E-10"},
         {u"1000", u"100E-10", u"120E-10"},
         {u"5000", u"100E-10", u"120E-10"},
+        {u"5000.001", u"100E-11", u"120E-11"},
         {u"50000", u"100E-11", u"120E-11"},
+        {u"50000.01", u"100E-12", u"120E-12"},
         {u"100000", u"100E-12", u"120E-12"},
         {u"100000.5", u"100E-13", u"120E-13"},
         {u"2E5", u"100E-13", u"120E-13"},
@@ -56,40 +62,22 @@ TEST(CapacitorSuggestion, SaysSoWhenFoIsInNoBand) {
     }
 }
 
+// Dimensiona's rows of the table of messages: fo alone decides.
 TEST(CapacitorSuggestion, AnswersItsOwnMessages) {
-    const std::pair<std::u16string, std::u16string> cases[] = {
-        {u"", u"Hai dimenticato di scrivere la frequenza di centro banda fo"},
-        {u"0", u"La frequenza di centro banda non può essere 0!"},
-        {u"1,5", u"Errore di inserimento dati per la frequenza di centro banda fo. Puoi scrivere "
-                 u"soltanto numeri razionali con il punto come separatore decimale, anche in "
-                 u"forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3"},
-    };
-    for (const auto& [fo, expected] : cases) {
+    for (const expected::MessageCase& c : expected::Messages()) {
+        if (c.button != "Command4")
+            continue;
+        SCOPED_TRACE(c.name);
+        const auto result = CapacitorSuggestion(cases::Utf16(c.entries[2]));
+        ASSERT_TRUE(std::holds_alternative<Message>(result));
+        EXPECT_EQ(std::get<Message>(result).text, cases::Utf16(c.text));
+    }
+    const std::u16string bad = cases::Utf16(expected::MessageOf("Dimensiona: fo bad character"));
+    for (const std::u16string fo : {u"1,5", u" 5", u"5 ", u"1E+5", u"\uFF15"}) {
         SCOPED_TRACE(testing::PrintToString(fo));
         const auto result = CapacitorSuggestion(fo);
         ASSERT_TRUE(std::holds_alternative<Message>(result));
-        EXPECT_EQ(std::get<Message>(result).text, expected);
-    }
-    for (const std::u16string fo : {u" 5", u"5 ", u"1E+5", u"\uFF15"}) {
-        const auto result = CapacitorSuggestion(fo);
-        ASSERT_TRUE(std::holds_alternative<Message>(result));
-        EXPECT_TRUE(std::get<Message>(result).text.starts_with(u"Errore di inserimento dati"));
-    }
-}
-
-TEST(CapacitorBands, StepByADecadeWithoutGaps) {
-    const auto& bands = design::CapacitorBands;
-    const std::u16string c1Texts[] = {u"1E-5", u"1E-6", u"1E-7", u"1E-8",
-                                      u"1E-9", u"1E-10", u"1E-11"};
-    EXPECT_EQ(bands.front().lower, 0.5);
-    EXPECT_EQ(bands[5].upper, 100000);
-    EXPECT_EQ(bands.back().upper, std::numeric_limits<double>::infinity());
-    for (std::size_t i = 0; i < bands.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(bands[i].c1, design::ReadNumber(c1Texts[i]));  // the double nearest 1E-n
-        if (i > 0) {
-            EXPECT_EQ(bands[i].lower, bands[i - 1].upper);  // each row starts where the last ends
-        }
+        EXPECT_EQ(std::get<Message>(result).text, bad);
     }
 }
 

@@ -2,6 +2,8 @@
 // give a resistor, and the formulas proven by putting the resistors back into the circuit.
 #include "design/design.h"
 
+#include "tests/window/messages.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,23 +25,26 @@ auto Design(const Entries& e, char16_t separator = u'.') {
 
 struct DesignCase {
     Entries entries;
+    char16_t separator;
     ResistorTexts expected;
 };
 
 TEST(ResistorDesign, GivesTheWorkedDesigns) {
     const DesignCase cases[] = {
-        {{u"20", u"100", u"1000", u"1E-8", u"1E-8"}, {u"159.15E+02", u"837.66E+00", u"318.31E+03"}},
-        {{u"20", u"100", u"1000", u"1E-8", u"1.2E-8"}, {u"159.15E+02", u"757.88E+00", u"291.78E+03"}},
-        {{u"0", u"100", u"1000", u"1E-8", u"1E-8"}, {u"159.15E+03", u"799.77E+00", u"318.31E+03"}},
-        {{u"60", u"10", u"1000", u"1E-8", u"1E-8"}, {u"159.15E+01", u"837.66E-01", u"318.31E+04"}},
+        {{u"20", u"100", u"1000", u"1E-8", u"1E-8"}, u'.', {u"159.15E+02", u"837.66E+00", u"318.31E+03"}},
+        // The results with the decimal separator they are given.
+        {{u"20", u"100", u"1000", u"1E-8", u"1E-8"}, u',', {u"159,15E+02", u"837,66E+00", u"318,31E+03"}},
+        {{u"20", u"100", u"1000", u"1E-8", u"1.2E-8"}, u'.', {u"159.15E+02", u"757.88E+00", u"291.78E+03"}},
+        {{u"0", u"100", u"1000", u"1E-8", u"1E-8"}, u'.', {u"159.15E+03", u"799.77E+00", u"318.31E+03"}},
+        {{u"60", u"10", u"1000", u"1E-8", u"1E-8"}, u',', {u"159,15E+01", u"837,66E-01", u"318,31E+04"}},
         // A gain below 0 dB is an attenuation, computed as any other.
-        {{u"-6", u"100", u"1000", u"1E-8", u"1E-8"}, {u"317.56E+03", u"797.77E+00", u"318.31E+03"}},
+        {{u"-6", u"100", u"1000", u"1E-8", u"1E-8"}, u'.', {u"317.56E+03", u"797.77E+00", u"318.31E+03"}},
         // Anything behind the leading number is ignored.
-        {{u"20-5", u"100e", u"1000.0.1", u"1E-8e3", u"1E-8-"}, {u"159.15E+02", u"837.66E+00", u"318.31E+03"}},
+        {{u"20-5", u"100e", u"1000.0.1", u"1E-8e3", u"1E-8-"}, u'.', {u"159.15E+02", u"837.66E+00", u"318.31E+03"}},
     };
     for (const DesignCase& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.entries.a + u' ' + c.entries.c2));
-        const auto result = Design(c.entries);
+        SCOPED_TRACE(testing::PrintToString(c.entries.a + u' ' + c.entries.c2 + c.separator));
+        const auto result = Design(c.entries, c.separator);
         ASSERT_TRUE(std::holds_alternative<ResistorTexts>(result))
             << testing::PrintToString(std::get<Message>(result).text);
         const auto& r = std::get<ResistorTexts>(result);
@@ -49,55 +54,38 @@ TEST(ResistorDesign, GivesTheWorkedDesigns) {
     }
 }
 
-TEST(ResistorDesign, WritesTheDecimalSeparatorItIsGiven) {
-    const auto result = Design({u"20", u"100", u"1000", u"1E-8", u"1E-8"}, u',');
-    const auto& r = std::get<ResistorTexts>(result);
-    EXPECT_EQ(r.r1, u"159,15E+02");
-    EXPECT_EQ(r.r2, u"837,66E+00");
-    EXPECT_EQ(r.r3, u"318,31E+03");
-}
-
 struct MessageCase {
     const char* name;
     Entries entries;
     std::u16string expected;
 };
 
-constexpr char16_t badTail[] =
-    u" Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
-    u"forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
+std::u16string Said(std::string_view name) { return cases::Utf16(expected::MessageOf(name)); }
 
-std::u16string Bad(std::u16string_view head) { return std::u16string(head) + badTail; }
+// Calcola's rows of the table of messages, which every front-end shows the same way.
+TEST(ResistorDesign, AnswersEveryMessageOfTheTable) {
+    for (const expected::MessageCase& c : expected::Messages()) {
+        if (c.button != "Command1")
+            continue;
+        SCOPED_TRACE(c.name);
+        const auto& e = c.entries;
+        const auto result = Design({cases::Utf16(e[0]), cases::Utf16(e[1]), cases::Utf16(e[2]),
+                                    cases::Utf16(e[3]), cases::Utf16(e[4])});
+        ASSERT_TRUE(std::holds_alternative<Message>(result));
+        EXPECT_EQ(std::get<Message>(result).text, cases::Utf16(c.text));
+    }
+}
 
 TEST(ResistorDesign, AnswersTheFirstFailingFieldOnly) {
     const MessageCase cases[] = {
-        {"all empty", {u"", u"", u"", u"", u""},
-         u"Hai dimenticato di scrivere il guadagno di centro banda A in dB"},
-        {"A bad, B empty", {u"abc", u"", u"", u"", u""},
-         Bad(u"Errore di inserimento dati per il guadagno di centro banda A.")},
-        {"B empty", {u"20", u"", u"x", u"x", u"x"},
-         u"Hai dimenticato di scrivere la larghezza di banda B!!"},
-        {"B zero", {u"20", u"0", u"", u"", u""}, u"La larghezza di banda B non può essere 0!"},
-        {"B bad", {u"20", u"1,5", u"", u"", u""},
-         Bad(u"Errore di inserimento dati per la larghezza di banda B.")},
-        {"fo empty", {u"20", u"100", u"", u"0", u"0"},
-         u"Hai dimenticato di scrivere la frequenza di centro banda!!"},
-        {"fo zero", {u"20", u"100", u"0", u"", u""},
-         u"La frequenza di centro banda non può essere 0!"},
-        {"fo bad", {u"20", u"100", u" 1000", u"", u""},
-         Bad(u"Errore di inserimento dati per frequenza di centro banda fo.")},
-        {"C1 empty", {u"20", u"100", u"1000", u"", u""},
-         u"Hai dimenticato di scrivere il valore di C1!!"},
-        {"C1 zero", {u"20", u"100", u"1000", u"0", u"x"}, u"C1 non può essere 0!"},
-        {"C1 bad, C2 right", {u"20", u"100", u"1000", u"1x", u"1E-8"},
-         Bad(u"Errore di inserimento dati per C1.")},
-        {"C2 empty", {u"20", u"100", u"1000", u"1E-8", u""},
-         u"Hai dimenticato di scrivere il valore di C2!!"},
-        {"C2 zero", {u"20", u"100", u"1000", u"1E-8", u"0"}, u"C2 non può essere 0!"},
-        {"C2 bad", {u"20", u"100", u"1000", u"1E-8", u"1E+8"}, Bad(u"Errore di inserimento dati per C2.")},
-        {"A has no zero test", {u"0", u"0", u"", u"", u""}, u"La larghezza di banda B non può essere 0!"},
-        {"R2 negative, Q = 1", {u"40", u"1000", u"1000", u"1E-8", u"1E-8"},
-         u"Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe"},
+        {"A bad, B empty", {u"abc", u"", u"", u"", u""}, Said("A bad character")},
+        {"B empty, the rest bad", {u"20", u"", u"x", u"x", u"x"}, Said("B missing")},
+        {"B with a comma", {u"20", u"1,5", u"", u"", u""}, Said("B bad character")},
+        {"fo empty, C1 and C2 zero", {u"20", u"100", u"", u"0", u"0"}, Said("fo missing")},
+        {"fo with a space before", {u"20", u"100", u" 1000", u"", u""}, Said("fo bad character")},
+        {"C1 zero, C2 bad", {u"20", u"100", u"1000", u"0", u"x"}, Said("C1 zero")},
+        {"C1 bad, C2 right", {u"20", u"100", u"1000", u"1x", u"1E-8"}, Said("C1 bad character")},
+        {"A has no zero test", {u"0", u"0", u"", u"", u""}, Said("B zero")},
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,35 +95,9 @@ TEST(ResistorDesign, AnswersTheFirstFailingFieldOnly) {
     }
 }
 
-constexpr char16_t negativeB[] = u"La larghezza di banda B non può essere negativa!";
-constexpr char16_t negativeFo[] = u"La frequenza di centro banda non può essere negativa!";
-constexpr char16_t negativeC1[] = u"C1 non può essere negativo!";
-constexpr char16_t negativeC2[] = u"C2 non può essere negativo!";
-
-// A frequency or a capacitance below zero is refused by its field, the first in the order
-// B, fo, C1, C2; a field before it that reads zero keeps its own answer.
-TEST(ResistorDesign, RefusesTheFirstNegativeFrequencyOrCapacitor) {
-    const MessageCase cases[] = {
-        {"B negative", {u"20", u"-100", u"1000", u"1E-8", u"1E-8"}, negativeB},
-        {"B -1", {u"20", u"-1", u"1000", u"1E-8", u"1E-8"}, negativeB},
-        {"fo negative", {u"20", u"100", u"-1000", u"1E-8", u"1E-8"}, negativeFo},
-        {"C1 negative", {u"20", u"100", u"1000", u"-1E-8", u"1E-8"}, negativeC1},
-        {"C2 negative, C1 + C2 = 0", {u"20", u"100", u"1000", u"1E-8", u"-1E-8"}, negativeC2},
-        {"B and C1 negative", {u"20", u"-100", u"1000", u"-1E-8", u"1E-8"}, negativeB},
-        {"fo and C2 negative", {u"20", u"100", u"-1000", u"1E-8", u"-1E-8"}, negativeFo},
-        {"C1 and C2 negative", {u"20", u"100", u"1000", u"-1E-8", u"-1E-8"}, negativeC1},
-        // Beyond the double range a negative number reads −∞, still below zero.
-        {"fo -1E400", {u"20", u"100", u"-1E400", u"1E-8", u"1E-8"}, negativeFo},
-        {"C1 -1E400 before A 1E999", {u"1E999", u"100", u"1000", u"-1E400", u"1E-8"}, negativeC1},
-        // −0 is zero, not below it.
-        {"B -0", {u"20", u"-0", u"1000", u"1E-8", u"1E-8"}, u"La larghezza di banda B non può essere 0!"},
-        {"C2 -0.0", {u"20", u"100", u"1000", u"1E-8", u"-0.0"}, u"C2 non può essere 0!"},
-        // A field that reads zero before the negative one answers first, and the other way round.
-        {"B 0.0 before fo negative", {u"20", u"0.0", u"-1000", u"1E-8", u"1E-8"},
-         u"La larghezza di banda B non può essere 0!"},
-        {"fo negative before C1 .", {u"20", u"100", u"-1000", u".", u"1E-8"}, negativeFo},
-        {"fo negative before C1 1E-400", {u"20", u"100", u"-1000", u"1E-400", u"1E-8"}, negativeFo},
-    };
+// Each case answered by its message, no resistor.
+template <std::size_t count>
+void ExpectMessages(const MessageCase (&cases)[count]) {
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(c.name);
         const auto result = Design(c.entries);
@@ -145,25 +107,45 @@ TEST(ResistorDesign, RefusesTheFirstNegativeFrequencyOrCapacitor) {
     }
 }
 
-constexpr char16_t outOfRange[] =
-    u"Con questi valori i calcoli escono dai limiti dei numeri rappresentabili. Devi cambiare "
-    u"A, B, fo, C1 o C2";
+// A frequency or a capacitance below zero is refused by its field, the first in the order
+// B, fo, C1, C2; a field before it that reads zero keeps its own answer. Each field's own
+// case is a row of the table of messages.
+TEST(ResistorDesign, RefusesTheFirstNegativeFrequencyOrCapacitor) {
+    const std::u16string negativeB = Said("B negative"), negativeFo = Said("fo negative"),
+                         negativeC1 = Said("C1 negative");
+    const MessageCase cases[] = {
+        {"B -1", {u"20", u"-1", u"1000", u"1E-8", u"1E-8"}, negativeB},
+        {"B and C1 negative", {u"20", u"-100", u"1000", u"-1E-8", u"1E-8"}, negativeB},
+        {"fo and C2 negative", {u"20", u"100", u"-1000", u"1E-8", u"-1E-8"}, negativeFo},
+        {"C1 and C2 negative", {u"20", u"100", u"1000", u"-1E-8", u"-1E-8"}, negativeC1},
+        // Beyond the double range a negative number reads −∞, still below zero.
+        {"fo -1E400", {u"20", u"100", u"-1E400", u"1E-8", u"1E-8"}, negativeFo},
+        {"C1 -1E400 before A 1E999", {u"1E999", u"100", u"1000", u"-1E400", u"1E-8"}, negativeC1},
+        // −0 is zero, not below it.
+        {"B -0", {u"20", u"-0", u"1000", u"1E-8", u"1E-8"}, Said("B zero")},
+        {"C2 -0.0", {u"20", u"100", u"1000", u"1E-8", u"-0.0"}, Said("C2 zero")},
+        // A field that reads zero before the negative one answers first, and the other way round.
+        {"B 0.0 before fo negative", {u"20", u"0.0", u"-1000", u"1E-8", u"1E-8"}, Said("B zero")},
+        {"fo negative before C1 .", {u"20", u"100", u"-1000", u".", u"1E-8"}, negativeFo},
+        {"fo negative before C1 1E-400", {u"20", u"100", u"-1000", u"1E-400", u"1E-8"}, negativeFo},
+    };
+    ExpectMessages(cases);
+}
 
 TEST(ResistorDesign, RefusesArithmeticThatCannotGiveAResistor) {
+    const std::u16string outOfRange = Said("out of range");
     const MessageCase cases[] = {
         // Texts that pass the checks and still read zero.
-        {"B 0.0", {u"20", u"0.0", u"1000", u"1E-8", u"1E-8"}, u"La larghezza di banda B non può essere 0!"},
-        {"B -", {u"20", u"-", u"1000", u"1E-8", u"1E-8"}, u"La larghezza di banda B non può essere 0!"},
-        {"fo e", {u"20", u"100", u"e", u"1E-8", u"1E-8"}, u"La frequenza di centro banda non può essere 0!"},
-        {"fo -0", {u"20", u"100", u"-0", u"1E-8", u"1E-8"}, u"La frequenza di centro banda non può essere 0!"},
-        {"C1 .", {u"20", u"100", u"1000", u".", u"1E-8"}, u"C1 non può essere 0!"},
-        {"C2 00", {u"20", u"100", u"1000", u"1E-8", u"00"}, u"C2 non può essere 0!"},
+        {"B 0.0", {u"20", u"0.0", u"1000", u"1E-8", u"1E-8"}, Said("B zero")},
+        {"B -", {u"20", u"-", u"1000", u"1E-8", u"1E-8"}, Said("B zero")},
+        {"fo e", {u"20", u"100", u"e", u"1E-8", u"1E-8"}, Said("fo zero")},
+        {"fo -0", {u"20", u"100", u"-0", u"1E-8", u"1E-8"}, Said("fo zero")},
+        {"C1 .", {u"20", u"100", u"1000", u".", u"1E-8"}, Said("C1 zero")},
+        {"C2 00", {u"20", u"100", u"1000", u"1E-8", u"00"}, Said("C2 zero")},
         // With C2 at zero R2 is judged first: 10 > Q² makes it negative.
-        {"C2 0.0, R2 negative", {u"20", u"1000", u"3000", u"1E-8", u"0.0"},
-         u"Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe"},
+        {"C2 0.0, R2 negative", {u"20", u"1000", u"3000", u"1E-8", u"0.0"}, Said("R2 negative")},
         // Q²·(C1 + C2) = Av·C1 exactly: the bracket of R2 is zero.
-        {"R2 infinite", {u"0", u"2", u"1", u"1", u"3"},
-         u"Con questi valori di C1 e C2, R2 risulta infinita. Devi cambiare C1 o C2 o entrambe"},
+        {"R2 infinite", {u"0", u"2", u"1", u"1", u"3"}, Said("R2 infinite")},
         // Inputs beyond the double range.
         {"A 1E999", {u"1E999", u"100", u"1000", u"1E-8", u"1E-8"}, outOfRange},
         {"fo 1E999", {u"20", u"100", u"1E999", u"1E-8", u"1E-8"}, outOfRange},
@@ -177,10 +159,10 @@ TEST(ResistorDesign, RefusesArithmeticThatCannotGiveAResistor) {
         {"C1 1E-400", {u"20", u"100", u"1000", u"1E-400", u"1E-8"}, outOfRange},
         {"C2 -1E-999", {u"20", u"100", u"1000", u"1E-8", u"-1E-999"}, outOfRange},
         {"C1 0.000E-400 written zero", {u"20", u"100", u"1000", u"0.000E-400", u"1E-8"},
-         u"C1 non può essere 0!"},
+         Said("C1 zero")},
         // The first field that reads zero decides: B written zero before C1's underflow.
         {"B 0.0 before C1 1E-400", {u"20", u"0.0", u"1000", u"1E-400", u"1E-8"},
-         u"La larghezza di banda B non può essere 0!"},
+         Said("B zero")},
         // Q underflows to zero and R1 with it.
         {"Q underflow", {u"20", u"1E300", u"1E-300", u"1E-8", u"1E-8"}, outOfRange},
         // Products that overflow.
@@ -190,13 +172,7 @@ TEST(ResistorDesign, RefusesArithmeticThatCannotGiveAResistor) {
         // A subnormal bracket of R2: 1/bracket overflows.
         {"R2 overflow", {u"0", u"1E-300", u"1E-300", u"1E-10", u"1E-10"}, outOfRange},
     };
-    for (const MessageCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto result = Design(c.entries);
-        ASSERT_TRUE(std::holds_alternative<Message>(result))
-            << testing::PrintToString(std::get<ResistorTexts>(result).r1);
-        EXPECT_EQ(std::get<Message>(result).text, c.expected);
-    }
+    ExpectMessages(cases);
 }
 
 // The values read come back with the resistors: those the texts say, Q = fo/B, Av = 10^(A/20).

@@ -4,6 +4,7 @@
 
 #include "design/design.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +21,19 @@ inline std::u16string Utf16(const std::uint8_t* data, std::size_t size) {
     for (std::size_t i = 0; i < text.size(); ++i)
         text[i] = static_cast<char16_t>(data[2 * i] | data[2 * i + 1] << 8);
     return text;
+}
+
+// The text split at line feeds into `count` fields (no single-line box holds one); the last
+// field takes the rest, missing ones are empty.
+template <std::size_t count>
+std::array<std::u16string_view, count> Fields(std::u16string_view text) {
+    std::array<std::u16string_view, count> fields;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t end = k + 1 < count ? text.find(u'\n') : text.npos;
+        fields[k] = text.substr(0, end);
+        text = end == text.npos ? std::u16string_view() : text.substr(end + 1);
+    }
+    return fields;
 }
 
 // Says which property broke, on which text (its first code units), and aborts so that

@@ -1,7 +1,8 @@
 // The panel's analysis on arbitrary entries and options, as the page asks it: the first four
 // bytes choose the series, the op-amp, the simulator, the supply and the separator, then UTF-16
 // text split at line feeds gives the five entries and the six option texts (tolerances,
-// amplitude, GBW in MHz, supply in V, load in kΩ). Every press is answered within the bound on evaluations of H.
+// amplitude, GBW in MHz, supply in V, load in kΩ). Every press is answered within the bound
+// on evaluations of H.
 #include "analysis/analysis.h"
 #include "analysis/bench_sheet.h"
 #include "analysis/panel_input.h"
@@ -21,13 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char16_t separator = data[2] & 1 ? u',' : u'.';
     const double width = 200 + 4 * data[3];
     const std::u16string input = fuzz::Utf16(data + 4, size - 4);
-    std::array<std::u16string_view, 11> fields;
-    std::u16string_view rest = input;
-    for (std::size_t k = 0; k < fields.size(); ++k) {
-        const std::size_t end = k + 1 < fields.size() ? rest.find(u'\n') : rest.npos;
-        fields[k] = rest.substr(0, end);
-        rest = end == rest.npos ? std::u16string_view() : rest.substr(end + 1);
-    }
+    const auto fields = fuzz::Fields<11>(input);
 
     // The panel's inputs as the page takes them: its rules refuse what it does not take.
     analysis::PanelControls controls;

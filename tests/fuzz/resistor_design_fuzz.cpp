@@ -7,13 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const char16_t separator = size % 2 == 1 && (data[size - 1] & 1) ? u',' : u'.';
     const std::u16string input = fuzz::Utf16(data, size);
-    std::array<std::u16string_view, 5> fields;
-    std::u16string_view rest = input;
-    for (std::size_t k = 0; k < fields.size(); ++k) {
-        const std::size_t end = k + 1 < fields.size() ? rest.find(u'\n') : rest.npos;
-        fields[k] = rest.substr(0, end);
-        rest = end == rest.npos ? std::u16string_view() : rest.substr(end + 1);
-    }
+    const auto fields = fuzz::Fields<5>(input);
 
     const auto answer =
         design::ResistorDesign(fields[0], fields[1], fields[2], fields[3], fields[4], separator);

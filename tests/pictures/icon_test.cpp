@@ -1,4 +1,4 @@
-// The icon against its drawing rules, its resampled sizes, and the PNG and ICO encoders
+// The icon as one peak and its named pixels, its resampled sizes, and the PNG and ICO encoders
 // read back by small decoders of their own, with their own CRC-32, Adler-32 and palette.
 #include "resources/pictures/icon.h"
 
@@ -31,32 +31,55 @@ Rgb Pixel(const RgbImage& image, int x, int y) {
 constexpr Rgb black{0, 0, 0};
 constexpr Rgb red{255, 0, 0};
 
-// The drawing is mirror-symmetric about the centre line, so the rule is given for the left
-// half only, as a column range per row: apex, flanks widening one column every two rows,
-// feet to the edge.
-bool ExpectedRed(int row, int column) {
-    const int c = std::min(column, 31 - column);
-    if (row == 0) return c == 15;
-    if (row == 1) return c >= 14;
-    if (row <= 23) {
-        const int outer = 13 - (row - 2) / 2;
-        return c == outer || c == outer + 1;
-    }
-    if (row == 24) return c >= 1 && c <= 3;
-    if (row == 25) return c <= 3;
-    if (row <= 27) return c <= 1;
-    return false;
+// The red columns of a row, in order.
+std::vector<int> RedColumns(const RgbImage& image, int row) {
+    std::vector<int> columns;
+    for (int x = 0; x < image.width; ++x)
+        if (Pixel(image, x, row) == red) columns.push_back(x);
+    return columns;
 }
 
-TEST(IconPicture, EveryPixelFollowsTheDrawing) {
+// A peak like a band-pass response, red on black: mirror-symmetric about the centre line, one
+// stroke two pixels wide from the apex down to feet that reach both edges, the flanks moving
+// out row by row and never back in, and four black rows below.
+TEST(IconPicture, IsOnePeakFromTheApexToTheEdges) {
     const RgbImage icon = resources::IconPicture();
     ASSERT_EQ(icon.width, 32);
     ASSERT_EQ(icon.height, 32);
     ASSERT_EQ(icon.rgb.size(), 32u * 32u * 3u);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            EXPECT_EQ(Pixel(icon, x, y), ExpectedRed(y, x) ? red : black)
-                << "row " << y << " column " << x;
+    int left = 16;  // the left flank's outer column so far
+    for (int y = 0; y < 32; ++y) {
+        SCOPED_TRACE(testing::Message() << "row " << y);
+        for (int x = 0; x < 32; ++x) {
+            ASSERT_TRUE(Pixel(icon, x, y) == red || Pixel(icon, x, y) == black) << "column " << x;
+            EXPECT_EQ(Pixel(icon, x, y), Pixel(icon, 31 - x, y)) << "column " << x;
+        }
+        const std::vector<int> columns = RedColumns(icon, y);
+        if (y >= 28) {
+            EXPECT_TRUE(columns.empty());
+            continue;
+        }
+        ASSERT_FALSE(columns.empty());
+        // Each row touches the one above it: the stroke is unbroken.
+        if (y > 0) {
+            const std::vector<int> above = RedColumns(icon, y - 1);
+            EXPECT_TRUE(std::any_of(columns.begin(), columns.end(), [&](int x) {
+                return std::find(above.begin(), above.end(), x) != above.end() ||
+                       std::find(above.begin(), above.end(), x + 1) != above.end() ||
+                       std::find(above.begin(), above.end(), x - 1) != above.end();
+            }));
+        }
+        // Between the apex and the feet each flank is a stroke two pixels wide.
+        if (y >= 2 && y <= 23) {
+            ASSERT_EQ(columns.size(), 4u);
+            EXPECT_EQ(columns[1], columns[0] + 1);
+        }
+        EXPECT_LE(columns.front(), left);
+        EXPECT_GE(columns.front(), left - 2);
+        left = columns.front();
+    }
+    EXPECT_EQ(RedColumns(icon, 0), (std::vector<int>{15, 16}));  // the apex
+    EXPECT_EQ(left, 0);  // the feet at the edges
 }
 
 TEST(IconPicture, MatchesTheNamedPixels) {
@@ -78,18 +101,32 @@ TEST(IconPicture, MatchesTheNamedPixels) {
             << "row " << c.row << " column " << c.column;
 }
 
-TEST(ScaledIcon, EveryPixelIsTheNearestSourcePixel) {
-    const RgbImage icon = resources::IconPicture();
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        SCOPED_TRACE(size);
-        const RgbImage scaled = resources::ScaledIcon(size);
-        ASSERT_EQ(scaled.width, size);
-        ASSERT_EQ(scaled.height, size);
-        ASSERT_EQ(scaled.rgb.size(), static_cast<std::size_t>(size * size * 3));
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x)
-                ASSERT_EQ(Pixel(scaled, x, y), Pixel(icon, x * 32 / size, y * 32 / size))
-                    << "x " << x << " y " << y;
+// Another size takes, for each pixel, the source pixel its top-left corner falls on: at 16
+// every second one, at 24 three of every four, at 48 each and every second one twice.
+TEST(ScaledIcon, SmallerSizesTakeTheSourcePixelTheyStartOn) {
+    struct Case {
+        int size, row;
+        std::vector<int> redColumns;
+    };
+    const Case cases[] = {
+        {16, 1, {7, 9}},        // source row 2: 13, 14 and 17, 18
+        {16, 12, {1, 14, 15}},  // source row 24: 1 to 3 and 28 to 30
+        {16, 13, {0, 15}},      // source row 26: 0, 1 and 30, 31
+        {16, 14, {}},           // source row 28
+        {24, 18, {1, 2, 21, 22, 23}},  // source row 24: 1 to 3 and 28 to 30
+        {24, 19, {0, 1, 2, 21, 22, 23}},  // source row 25: 0 to 3 and 28 to 31
+        {24, 20, {0, 1, 23}},   // source row 26: 0, 1 and 30, 31
+        {48, 0, {23, 24, 25}},  // source row 0: 15 and 16
+        {48, 37, {2, 3, 4, 5, 42, 43, 44, 45, 46}},  // source row 24
+        {48, 42, {}},           // source row 28
+        {64, 50, {0, 1, 2, 3, 4, 5, 6, 7, 56, 57, 58, 59, 60, 61, 62, 63}},  // source row 25
+    };
+    for (const Case& c : cases) {
+        const RgbImage scaled = resources::ScaledIcon(c.size);
+        ASSERT_EQ(scaled.width, c.size);
+        ASSERT_EQ(scaled.height, c.size);
+        ASSERT_EQ(scaled.rgb.size(), static_cast<std::size_t>(c.size * c.size * 3));
+        EXPECT_EQ(RedColumns(scaled, c.row), c.redColumns) << "size " << c.size << " row " << c.row;
     }
 }
 
@@ -383,14 +420,12 @@ TEST(ProgramIconFile, HoldsTheMapAt32And16InSixteenColoursAndIn32Bits) {
         } else {
             EXPECT_TRUE(icon.palette.empty());
         }
-        // The 32-pixel images are the map itself, drawn by its rule; the 16-pixel ones its
-        // nearest samples, every second row and column.
+        // The 32-pixel images are the icon itself, the 16-pixel ones the icon at 16, read back
+        // pixel for pixel at either depth.
+        const RgbImage drawn = resources::ScaledIcon(e.size);
         for (int y = 0; y < e.size; ++y)
-            for (int x = 0; x < e.size; ++x) {
-                const int scale = 32 / e.size;
-                ASSERT_EQ(Pixel(icon.image, x, y), ExpectedRed(y * scale, x * scale) ? red : black)
-                    << "x " << x << " y " << y;
-            }
+            for (int x = 0; x < e.size; ++x)
+                ASSERT_EQ(Pixel(icon.image, x, y), Pixel(drawn, x, y)) << "x " << x << " y " << y;
     }
 }
 

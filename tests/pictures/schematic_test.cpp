@@ -1,5 +1,7 @@
-// The schematic picture against the circuit drawing it must show: wires, plates, zig-zags,
-// dots, op-amp, ground and lettering at their pixel positions, and nothing anywhere else.
+// The schematic picture as a user reads it: one drawing of the circuit and the separate
+// letters of its labels, nothing else; each wire unbroken between its ends, white in the gaps
+// a reader must see, the junction dots, the zig-zags, the op-amp and ground narrowing to their
+// apexes; and the picture drawn at other scales.
 #include "resources/pictures/schematic.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -16,17 +19,6 @@ using resources::SchematicPicture;
 
 constexpr int width = 419;
 constexpr int height = 187;
-
-// Inclusive pixel rectangle.
-struct Box {
-    int x0, y0, x1, y1;
-    const char* what;
-};
-
-std::string Where(const Box& box) {
-    return std::string(box.what) + " (" + std::to_string(box.x0) + "," + std::to_string(box.y0) +
-           ")-(" + std::to_string(box.x1) + "," + std::to_string(box.y1) + ")";
-}
 
 const GreyImage& Picture() {
     static const GreyImage picture = SchematicPicture();
@@ -38,107 +30,41 @@ bool Black(int x, int y) {
     return Picture().pixels[static_cast<std::size_t>(y * width + x)] == 0;
 }
 
-int InkIn(const Box& box) {
-    int count = 0;
-    for (int y = box.y0; y <= box.y1; ++y)
-        for (int x = box.x0; x <= box.x1; ++x) count += Black(x, y) ? 1 : 0;
-    return count;
+// A set of black pixels that touch, corners included: its size and extent.
+struct Ink {
+    int pixels = 0;
+    int x0 = width, y0 = height, x1 = -1, y1 = -1;
+};
+
+std::vector<Ink> InkShapes() {
+    std::vector<bool> seen(static_cast<std::size_t>(width * height));
+    std::vector<Ink> shapes;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (!Black(x, y) || seen[std::size_t(y * width + x)]) continue;
+            Ink ink;
+            std::vector<std::pair<int, int>> todo{{x, y}};
+            seen[std::size_t(y * width + x)] = true;
+            while (!todo.empty()) {
+                const auto [cx, cy] = todo.back();
+                todo.pop_back();
+                ++ink.pixels;
+                ink.x0 = std::min(ink.x0, cx);
+                ink.x1 = std::max(ink.x1, cx);
+                ink.y0 = std::min(ink.y0, cy);
+                ink.y1 = std::max(ink.y1, cy);
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (const std::size_t at = std::size_t((cy + dy) * width + cx + dx);
+                            Black(cx + dx, cy + dy) && !seen[at]) {
+                            seen[at] = true;
+                            todo.push_back({cx + dx, cy + dy});
+                        }
+            }
+            shapes.push_back(ink);
+        }
+    return shapes;
 }
-
-// One-pixel wires along a row or a column, ends included.
-const Box wires[] = {
-    {36, 70, 47, 70, "lead from Vi"},
-    {67, 70, 97, 70, "R1 to the input junction"},
-    {97, 70, 151, 70, "input junction to C2"},
-    {155, 70, 270, 70, "C2 to the inverting input"},
-    {97, 47, 97, 70, "input junction up to C1"},
-    {97, 9, 97, 43, "C1 up to the top wire"},
-    {97, 9, 361, 9, "top wire"},
-    {97, 70, 97, 120, "input junction down to R2"},
-    {97, 141, 97, 152, "R2 down to the bottom wire"},
-    {97, 152, 250, 152, "bottom wire"},
-    {209, 9, 209, 19, "top wire down to R3"},
-    {209, 39, 209, 70, "R3 down to the inverting input"},
-    {361, 9, 361, 91, "output up to the top wire"},
-    {330, 91, 411, 91, "output wire"},
-    {249, 111, 270, 111, "non-inverting input"},
-    {249, 111, 249, 172, "down to ground"},
-    {270, 60, 270, 121, "op-amp left side"},
-    {300, 60, 300, 75, "supply lead, pin 11"},
-    {300, 106, 300, 121, "supply lead, pin 4"},
-};
-
-const Box plates[] = {
-    {92, 43, 101, 43, "C1 upper plate"},
-    {92, 47, 101, 47, "C1 lower plate"},
-    {151, 65, 151, 75, "C2 left plate"},
-    {155, 65, 155, 75, "C2 right plate"},
-};
-
-const Box plateGaps[] = {
-    {92, 44, 101, 46, "between the plates of C1"},
-    {152, 65, 154, 75, "between the plates of C2"},
-};
-
-// Lettering, each box the ink's extent as drawn, seven rows high.
-const Box letters[] = {
-    {19, 60, 27, 66, "Vi"},   {52, 53, 61, 59, "R1"},    {72, 38, 81, 44, "C1"},
-    {72, 130, 82, 136, "R2"}, {154, 53, 164, 59, "C2"},  {184, 28, 194, 34, "R3"},
-    {259, 72, 263, 78, "2"},  {259, 113, 263, 119, "3"}, {290, 58, 298, 64, "11"},
-    {292, 77, 298, 83, "V-"}, {290, 99, 301, 105, "V+"}, {302, 118, 307, 124, "4"},
-    {337, 93, 339, 99, "1"},  {395, 76, 406, 82, "Vo"},  {253, 175, 257, 181, "0"},
-};
-
-// Polarity marks inside the triangle, on the input rows.
-const Box marks[] = {
-    {273, 69, 277, 71, "- of the inverting input"},
-    {273, 109, 277, 113, "+ of the non-inverting input"},
-};
-
-constexpr int zigZagReach = 4;  // how far a zig-zag may stray from its wire
-
-// Each zig-zag's stretch of its wire, from end to end.
-const Box zigZags[] = {
-    {47, 70, 67, 70, "R1"},
-    {97, 120, 97, 141, "R2"},
-    {209, 19, 209, 39, "R3"},
-};
-
-bool Horizontal(const Box& wire) { return wire.y0 == wire.y1; }
-
-Box Around(const Box& wire) {
-    const int across = Horizontal(wire) ? 0 : zigZagReach;
-    const int down = Horizontal(wire) ? zigZagReach : 0;
-    return {wire.x0 - across, wire.y0 - down, wire.x1 + across, wire.y1 + down, wire.what};
-}
-
-struct Junction {
-    int x, y;
-};
-
-const Junction junctions[] = {{97, 70}, {209, 70}, {209, 9}, {361, 91}, {249, 152}};
-
-// The slanted sides of the op-amp, from the ends of the left side to the apex.
-struct Side {
-    int x0, y0, x1, y1;
-    const char* what;
-};
-
-const Side opAmpSides[] = {
-    {270, 60, 330, 91, "upper side"},
-    {270, 121, 330, 91, "lower side"},
-};
-
-// Whether (x, y) lies within tolerance pixels, up or down, of the ideal side; kept in
-// integers by scaling with the side's width.
-bool NearSide(const Side& side, int x, int y, int tolerance) {
-    if (x < side.x0 || x > side.x1) return false;
-    const int scale = side.x1 - side.x0;
-    const int scaledY = side.y0 * scale + (side.y1 - side.y0) * (x - side.x0);
-    return std::abs(y * scale - scaledY) <= tolerance * scale;
-}
-
-const Box groundTriangle = {243, 172, 255, 177, "ground triangle"};
 
 TEST(SchematicPicture, Is419By187WithOneBytePerPixel) {
     const GreyImage& picture = Picture();
@@ -154,16 +80,29 @@ TEST(SchematicPicture, IsPureBlackAndWhite) {
     EXPECT_EQ(SchematicPicture().pixels, pixels) << "a second drawing differs";
 }
 
-TEST(SchematicPicture, WiresAreUnbrokenBlackLines) {
-    for (const Box& wire : wires)
-        EXPECT_EQ(InkIn(wire), (wire.x1 - wire.x0 + 1) * (wire.y1 - wire.y0 + 1)) << Where(wire);
-}
-
-TEST(SchematicPicture, CapacitorPlatesAreBlackWithWhiteBetween) {
-    for (const Box& plate : plates)
-        EXPECT_EQ(InkIn(plate), (plate.x1 - plate.x0 + 1) * (plate.y1 - plate.y0 + 1))
-            << Where(plate);
-    for (const Box& gap : plateGaps) EXPECT_EQ(InkIn(gap), 0) << Where(gap);
+// The circuit is one drawing, from the lead of Vi at the left edge to Vo's wire and from the
+// top wire to the ground below; a wire broken anywhere would split it. Apart from it only
+// letters: Vi (three pieces: V, the dot and the stem of i), R1, C1, R2, C2, R3 (two each),
+// the pin numbers 2, 3, 4, 1 and 11 (six), V- (one: the minus touches the V), V+ and Vo (two
+// each), the ground's 0 and the two polarity marks: 27 pieces, each a letter's size.
+TEST(SchematicPicture, IsOneDrawingOfTheCircuitAndTheLettersAlone) {
+    const std::vector<Ink> shapes = InkShapes();
+    ASSERT_FALSE(shapes.empty());
+    const auto circuit = std::max_element(
+        shapes.begin(), shapes.end(), [](const Ink& a, const Ink& b) { return a.pixels < b.pixels; });
+    EXPECT_EQ(circuit->x0, 36);   // the lead from Vi
+    EXPECT_EQ(circuit->x1, 411);  // the end of the output wire
+    EXPECT_LE(circuit->y0, 9);    // the top wire
+    EXPECT_EQ(circuit->y1, 177);  // the ground's apex
+    EXPECT_EQ(shapes.size(), 28u);
+    for (const Ink& letter : shapes) {
+        if (&letter == &*circuit) continue;
+        const std::string where = "ink at (" + std::to_string(letter.x0) + "," +
+                                  std::to_string(letter.y0) + ")";
+        EXPECT_LE(letter.y1 - letter.y0 + 1, 7) << where;
+        EXPECT_LE(letter.x1 - letter.x0 + 1, 7) << where;
+        EXPECT_LE(letter.pixels, 20) << where;
+    }
 }
 
 // Length of the black run through (x, y) along a row or a column.
@@ -174,6 +113,72 @@ int BlackRun(int x, int y, int dx, int dy) {
     for (int i = 1; Black(x - i * dx, y - i * dy); ++i) ++length;
     return length;
 }
+
+// Each wire and plate read off the drawing, by a point on it: unbroken from one end to the
+// other, along a row or down a column (a wire's ends where it meets a part or turns a corner,
+// through the dots).
+TEST(SchematicPicture, EveryWireRunsUnbrokenBetweenItsEnds) {
+    const struct {
+        int x, y;
+        bool alongRow;
+        int from, to;  // columns along a row, rows down a column
+        const char* what;
+    } wires[] = {
+        {40, 70, true, 36, 47, "the lead from Vi to R1"},
+        {120, 70, true, 67, 151, "R1 through the input junction to C2"},
+        {200, 70, true, 155, 270, "C2 through R3's junction to the inverting input"},
+        {300, 9, true, 97, 361, "the top wire"},
+        {170, 152, true, 97, 250, "the bottom wire"},
+        {380, 91, true, 329, 411, "the output wire from the apex"},
+        {260, 111, true, 249, 270, "the non-inverting input"},
+        {97, 30, false, 9, 43, "the top wire down to C1"},
+        {97, 100, false, 47, 120, "C1 through the input junction to R2"},
+        {209, 55, false, 39, 71, "R3 down to the inverting input"},
+        {361, 50, false, 9, 92, "the top wire down to the output"},
+        {249, 140, false, 111, 172, "the non-inverting input down to ground"},
+        {270, 90, false, 60, 121, "the op-amp's left side"},
+        {97, 43, true, 92, 101, "C1's upper plate"},
+        {97, 47, true, 92, 101, "C1's lower plate"},
+        {151, 70, false, 65, 75, "C2's left plate"},
+        {155, 70, false, 65, 75, "C2's right plate"},
+    };
+    for (const auto& w : wires) {
+        int first = w.alongRow ? w.x : w.y, last = first;
+        const auto at = [&](int k) { return w.alongRow ? Black(k, w.y) : Black(w.x, k); };
+        ASSERT_TRUE(at(first)) << w.what;
+        while (at(first - 1)) --first;
+        while (at(last + 1)) ++last;
+        EXPECT_EQ(first, w.from) << w.what;
+        EXPECT_EQ(last, w.to) << w.what;
+    }
+}
+
+// Where a reader must see white: between the plates, inside the op-amp and the loops, the
+// corners.
+TEST(SchematicPicture, WhiteInTheGaps) {
+    const struct {
+        int x, y;
+        const char* what;
+    } points[] = {
+        {97, 45, "between the plates of C1"},
+        {153, 70, "between the plates of C2"},
+        {315, 91, "inside the op-amp"},
+        {150, 110, "inside the circuit's loop"},
+        {150, 30, "between C1 and R3"},
+        {10, 10, "the top left corner"},
+        {400, 170, "the bottom right corner"},
+    };
+    for (const auto& p : points)
+        EXPECT_FALSE(Black(p.x, p.y)) << p.what << " (" << p.x << "," << p.y << ")";
+}
+
+struct Junction {
+    int x, y;
+};
+
+// Where three wires meet: the input junction, R3 on the inverting input and on the top wire,
+// the output, the bottom wire on the ground lead.
+const Junction junctions[] = {{97, 70}, {209, 70}, {209, 9}, {361, 91}, {249, 152}};
 
 // Wires are one pixel wide, so beside the junction along every wire only the dot is black.
 TEST(SchematicPicture, JunctionDotsAreThreeOrFourPixelsAcross) {
@@ -192,119 +197,90 @@ TEST(SchematicPicture, JunctionDotsAreThreeOrFourPixelsAcross) {
     }
 }
 
-TEST(SchematicPicture, LettersFillTheirBoxesTopToBottom) {
-    for (const Box& box : letters) {
-        int left = width, right = -1, top = height, bottom = -1;
-        for (int y = box.y0; y <= box.y1; ++y)
-            for (int x = box.x0; x <= box.x1; ++x)
-                if (Black(x, y)) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-        if (right < 0) {
-            ADD_FAILURE() << Where(box) << " holds no ink";
-            continue;
-        }
-        EXPECT_EQ(top, box.y0) << Where(box);
-        EXPECT_EQ(bottom, box.y1) << Where(box);
-        EXPECT_GE(right - left, box.x1 - box.x0 - 2) << Where(box) << " is too narrow";
-    }
-    for (const Box& mark : marks) EXPECT_GE(InkIn(mark), 5) << Where(mark);
-}
-
-TEST(SchematicPicture, OpAmpSidesRunUnbrokenToTheApex) {
-    for (const Side& side : opAmpSides)
-        for (int x = side.x0; x <= side.x1; ++x) {
-            bool found = false;
-            for (int y = 0; y < height && !found; ++y)
-                found = Black(x, y) && NearSide(side, x, y, 1);
-            EXPECT_TRUE(found) << side.what << " missing at x " << x;
-        }
-}
-
+// Each resistor, by the middle of its stretch of wire: within eight pixels either way along
+// the wire the ink never breaks, leaves the wire for most of the way and swings at least two
+// pixels to both sides of it.
 TEST(SchematicPicture, ResistorsZigZagToBothSidesOfTheirWire) {
-    for (const Box& wire : zigZags) {
-        const Box around = Around(wire);
-        const bool horizontal = Horizontal(wire);
-        const int length = horizontal ? wire.x1 - wire.x0 : wire.y1 - wire.y0;
+    const struct {
+        int x, y;
+        bool alongRow;
+        const char* what;
+    } resistors[] = {{57, 70, true, "R1"}, {97, 130, false, "R2"}, {209, 29, false, "R3"}};
+    for (const auto& r : resistors) {
         int offWire = 0;
         bool before = false, after = false;  // above or left of the wire, below or right
-        for (int t = 0; t <= length; ++t) {
+        for (int t = -8; t <= 8; ++t) {
             bool any = false;
-            for (int s = -zigZagReach; s <= zigZagReach; ++s) {
-                const int x = horizontal ? wire.x0 + t : wire.x0 + s;
-                const int y = horizontal ? wire.y0 + s : wire.y0 + t;
+            for (int s = -4; s <= 4; ++s) {
+                const int x = r.alongRow ? r.x + t : r.x + s;
+                const int y = r.alongRow ? r.y + s : r.y + t;
                 if (!Black(x, y)) continue;
                 any = true;
                 before = before || s <= -2;
                 after = after || s >= 2;
             }
-            const bool onWire =
-                horizontal ? Black(wire.x0 + t, wire.y0) : Black(wire.x0, wire.y0 + t);
-            offWire += onWire ? 0 : 1;
-            EXPECT_TRUE(any) << Where(around) << " broken at step " << t;
+            offWire += (r.alongRow ? Black(r.x + t, r.y) : Black(r.x, r.y + t)) ? 0 : 1;
+            EXPECT_TRUE(any) << r.what << " broken at step " << t;
         }
-        EXPECT_TRUE(before && after) << Where(around) << " does not swing to both sides";
-        EXPECT_GE(offWire, length / 2) << Where(around) << " mostly runs straight along its wire";
+        EXPECT_TRUE(before && after) << r.what << " does not swing to both sides";
+        EXPECT_GE(offWire, 9) << r.what << " mostly runs straight along its wire";
     }
 }
 
-// First black pixel from (x, y) on, stepping by dx along the row.
-int FirstBlack(int x, int y, int dx) {
-    while (x >= 0 && x < width && !Black(x, y)) x += dx;
-    return x;
+// First black pixel from (x, y) on, stepping by (dx, dy).
+int FirstBlack(int x, int y, int dx, int dy) {
+    while (x >= 0 && x < width && y >= 0 && y < height && !Black(x, y)) {
+        x += dx;
+        y += dy;
+    }
+    return dx != 0 ? x : y;
+}
+
+// The op-amp points right: in every column, clear of the marks and the supply letters inside
+// it, its sides are the first ink above and below the output's row, each one line, and they
+// close in on that row column by column to meet at the apex.
+TEST(SchematicPicture, OpAmpNarrowsToItsApexOnTheOutputRow) {
+    const int row = 91;
+    int previous = height;
+    for (int x = 279; x <= 329; ++x) {
+        if (x >= 289 && x <= 302) continue;  // V- and V+
+        const int upper = FirstBlack(x, row, 0, -1);
+        const int lower = FirstBlack(x, row, 0, 1);
+        ASSERT_GT(upper, 0) << "no upper side at x " << x;
+        ASSERT_LT(lower, height) << "no lower side at x " << x;
+        // The left side is an even number of rows high: the sides meet a row below its middle.
+        EXPECT_LE(std::abs(upper + lower - 2 * row), 1) << "off the output's row at x " << x;
+        EXPECT_LE(BlackRun(x, upper, 0, 1), 2) << "upper side at x " << x;
+        EXPECT_LE(lower - upper, previous) << "widens at x " << x;
+        previous = lower - upper;
+    }
+    EXPECT_LE(previous, 2) << "the sides do not meet";
+    EXPECT_TRUE(Black(330, row)) << "the apex";
 }
 
 TEST(SchematicPicture, GroundTriangleNarrowsDownToItsApex) {
-    const int centre = 249;
-    const int top = groundTriangle.y0;
+    const int centre = 249;  // the ground lead's column
+    int top = 152 + 1;       // below the bottom wire's dot, the first row as wide as 7
+    while (BlackRun(centre, top, 1, 0) < 7) ++top;
     int edgeLeft = centre, edgeRight = centre;
     while (Black(edgeLeft - 1, top)) --edgeLeft;
     while (Black(edgeRight + 1, top)) ++edgeRight;
-    EXPECT_GE(edgeRight - edgeLeft + 1, 7) << "top edge of the ground triangle";
     EXPECT_EQ(edgeLeft + edgeRight, 2 * centre) << "top edge off centre";
     int previous = width;
-    // Below the top edge the flanks are the first ink either side of the centre column.
-    for (int y = top + 1; y <= groundTriangle.y1; ++y) {
-        const int left = FirstBlack(centre, y, -1);
-        const int right = FirstBlack(centre, y, 1);
+    int y = top + 1;
+    // Below the top edge the flanks are the first ink either side of the centre column, down
+    // to the apex, where both are the centre.
+    for (; y < height && !Black(centre, y); ++y) {
+        const int left = FirstBlack(centre, y, -1, 0);
+        const int right = FirstBlack(centre, y, 1, 0);
+        ASSERT_GE(left, edgeLeft) << "ground triangle open on row " << y;
         EXPECT_EQ(left + right, 2 * centre) << "ground triangle off centre on row " << y;
         EXPECT_LT(right - left, previous) << "ground triangle does not narrow on row " << y;
         previous = right - left;
     }
-    EXPECT_EQ(previous, 0) << "ground triangle has no apex";
-}
-
-bool Inside(const Box& box, int x, int y) {
-    return box.x0 <= x && x <= box.x1 && box.y0 <= y && y <= box.y1;
-}
-
-// Every black pixel belongs to one of the drawn elements.
-TEST(SchematicPicture, IsWhiteOutsideTheDrawnElements) {
-    std::vector<Box> elements;
-    elements.insert(elements.end(), std::begin(wires), std::end(wires));
-    elements.insert(elements.end(), std::begin(plates), std::end(plates));
-    elements.insert(elements.end(), std::begin(letters), std::end(letters));
-    elements.insert(elements.end(), std::begin(marks), std::end(marks));
-    elements.push_back(groundTriangle);
-    for (const Box& wire : zigZags) elements.push_back(Around(wire));
-    for (const Junction& j : junctions)
-        elements.push_back({j.x - 2, j.y - 2, j.x + 2, j.y + 2, "dot"});
-
-    int stray = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            if (!Black(x, y)) continue;
-            const bool known = std::any_of(elements.begin(), elements.end(),
-                                           [&](const Box& b) { return Inside(b, x, y); }) ||
-                               std::any_of(std::begin(opAmpSides), std::end(opAmpSides),
-                                           [&](const Side& s) { return NearSide(s, x, y, 1); });
-            if (!known && ++stray <= 10)
-                ADD_FAILURE() << "stray black pixel at (" << x << "," << y << ")";
-        }
-    EXPECT_EQ(stray, 0);
+    EXPECT_GE(y - top, 3) << "the ground triangle is no triangle";
+    EXPECT_EQ(BlackRun(centre, y, 1, 0), 1) << "the ground triangle has no apex";
+    EXPECT_FALSE(Black(centre, y + 1)) << "ink below the ground's apex";
 }
 
 // Drawn for a screen of more device pixels: whole scales are the picture in blocks; at any

@@ -9,8 +9,8 @@ import subprocess
 import sys
 
 from atspi_support import (Atspi, check, children, failures, has_alert, launch_accessibility_bus,
-                           press, program_environment, program_window, pump, role_of, stop,
-                           stop_at_time_limit, text_of, windows)
+                           message_case, press, program_environment, program_window, pump, role_of,
+                           stop, stop_at_time_limit, text_of, windows)
 
 program = sys.argv[1]
 
@@ -18,13 +18,7 @@ ENTRY_NAMES = ["A, guadagno a fo, in dB", "B, larghezza di banda a -3 dB, in Hz"
                "fo, frequenza di centro banda, in Hz", "C1, condensatore C1, in F",
                "C2, condensatore C2, in F"]
 # Entry texts A, B, fo, C1, C2; the button; the message.
-CASES = [
-    (["x", "", "", "", ""], "Calcola",
-     "Errore di inserimento dati per il guadagno di centro banda A. Puoi scrivere soltanto "
-     "numeri razionali con il punto come separatore decimale, anche in forma esponenziale. "
-     "Ad es: 1.23 , 1E-5 , 5E3"),
-    (["", "", "0", "", ""], "Dimensiona C1 e C2", "La frequenza di centro banda non può essere 0!"),
-]
+CASES = [message_case("A bad character"), message_case("Dimensiona: fo zero")]
 
 
 def descendants(node):

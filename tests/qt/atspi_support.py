@@ -1,6 +1,7 @@
 """What the tests of the program over the accessibility bus share: failures gathered by check,
 the bus waited for, the program's window found on the desktop, a label's text, a button
-pressed, and the processes a test started stopped at its end or at its time limit."""
+pressed, the processes a test started stopped at its end or at its time limit, and the cases of
+the table of messages that every front-end's test reads."""
 import os
 import signal
 import subprocess
@@ -17,6 +18,20 @@ from gi.repository import Atspi, Gio, GLib  # noqa: E402
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 failures = []
+
+MESSAGES_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window",
+                              "messages.tsv")
+
+
+def message_case(name):
+    """The case called name of tests/window/messages.tsv: (entries A … C2, button, message)."""
+    with open(MESSAGES_TABLE, encoding="utf-8") as table:
+        for line in table:
+            fields = line.rstrip("\n").split("\t")
+            if not line.startswith("#") and fields[0] == name:
+                button = {"Command1": "Calcola", "Command4": "Dimensiona C1 e C2"}[fields[1]]
+                return fields[2:7], button, fields[7]
+    raise LookupError(f"no message case {name!r}")
 
 
 def check(condition, what):

@@ -4,7 +4,8 @@
 
 #include "tests/qt/find_control.h"
 #include "tests/qt/modal_guard.h"
-#include "tests/window/control_places.h"
+#include "tests/window/controls.h"
+#include "tests/window/messages.h"
 #include "window/qt/application.h"
 
 #include "resources/pictures/icon.h"
@@ -31,61 +32,50 @@ namespace {
 
 enum class Frame { None, Single, Picture, Entry, Button };
 
+// A control of the golden table as Qt shows it.
 struct Row {
-    const char* name;
+    QString name;
     const char* className;
-    const char16_t* caption;
+    QString caption;
     QColor back;  // invalid: the platform's own
     double points;
     bool bold;
     Qt::Alignment align;
     Frame frame;
+    QRect place;  // at 96 dpi, in logical pixels
 };
 
-const Row controlRows[] = {
-    Row{"Label1", "QLabel", u"Filtro passa banda del secondo ordine a retroazione negativa", QColor(192, 192, 255), 12, true, Qt::AlignLeft, Frame::None},
-    Row{"Label2", "QLabel", u"Dati: A; B; fo; C1; C2     Calcola: R1; R2; R3", QColor(192, 192, 255), 8.25, true, Qt::AlignLeft, Frame::None},
-    Row{"Label3", "QLabel", u"A= amplificazione a frequenza di centrobanda fo espressa in dB ( max 40 dB )", QColor(192, 192, 255), 8.25, false, Qt::AlignLeft, Frame::None},
-    Row{"Label4", "QLabel", u"B= larghezza di banda a -3dB espressa in Hz", QColor(192, 192, 255), 8.25, false, Qt::AlignLeft, Frame::None},
-    Row{"Label5", "QLabel", u"C1, C2 in Farad", QColor(192, 192, 255), 8.25, false, Qt::AlignLeft, Frame::None},
-    Row{"Label6", "QLabel", u"fo = frequenza di centro banda", QColor(192, 192, 255), 8.25, false, Qt::AlignLeft, Frame::None},
-    Row{"Text1", "QLineEdit", u"", QColor(), 8.25, true, Qt::AlignRight, Frame::Entry},
-    Row{"Label7(0)", "QLabel", u"A", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Label8(0)", "QLabel", u"[dB]", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Label7(1)", "QLabel", u"B", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Label8(2)", "QLabel", u"[Hz]", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Text3", "QLineEdit", u"", QColor(), 8.25, true, Qt::AlignRight, Frame::Entry},
-    Row{"Label7(2)", "QLabel", u"fo", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Label8(3)", "QLabel", u"[Hz]", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Text4", "QLineEdit", u"", QColor(), 8.25, true, Qt::AlignRight, Frame::Entry},
-    Row{"Label8(4)", "QLabel", u"C1", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Label8(5)", "QLabel", u"[F]", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Text5", "QLineEdit", u"", QColor(), 8.25, true, Qt::AlignRight, Frame::Entry},
-    Row{"Label8(6)", "QLabel", u"C2", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Label8(7)", "QLabel", u"[F]", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Label9", "QLabel", u"", QColor(255, 255, 255), 8.25, true, Qt::AlignRight, Frame::Single},
-    Row{"Label8(8)", "QLabel", u"R1", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Label10", "QLabel", u"", QColor(255, 255, 255), 8.25, true, Qt::AlignRight, Frame::Single},
-    Row{"Label8(9)", "QLabel", u"R2", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Label11", "QLabel", u"", QColor(255, 255, 255), 8.25, true, Qt::AlignRight, Frame::Single},
-    Row{"Label8(10)", "QLabel", u"R3", QColor(192, 192, 255), 8.25, true, Qt::AlignHCenter, Frame::None},
-    Row{"Label8(11)", "QLabel", u"[\u03A9]", QColor(192, 192, 255), 9, true, Qt::AlignHCenter, Frame::None},
-    Row{"Label8(12)", "QLabel", u"[\u03A9]", QColor(192, 192, 255), 9, true, Qt::AlignHCenter, Frame::None},
-    Row{"Label8(13)", "QLabel", u"[\u03A9]", QColor(192, 192, 255), 9, true, Qt::AlignHCenter, Frame::None},
-    Row{"Command1", "QPushButton", u"Calcola", QColor(), 8.25, true, Qt::AlignHCenter, Frame::Button},
-    Row{"Command2", "QPushButton", u"Azzera", QColor(), 8.25, true, Qt::AlignHCenter, Frame::Button},
-    Row{"Command3", "QPushButton", u"Esci", QColor(224, 224, 224), 8.25, true, Qt::AlignHCenter, Frame::Button},
-    Row{"Command4", "QPushButton", u"Dimensiona C1 e C2", QColor(0, 0, 255), 8.25, true, Qt::AlignHCenter, Frame::Button},
-    Row{"Label14", "QLabel", u"[F]", QColor(192, 192, 255), 8.25, true, Qt::AlignLeft, Frame::None},
-    Row{"Label13", "QLabel", u"C1", QColor(192, 192, 255), 8.25, true, Qt::AlignLeft, Frame::None},
-    Row{"Label12", "QLabel", u"", QColor(255, 255, 255), 8.25, true, Qt::AlignRight, Frame::Single},
-    Row{"Label16", "QLabel", u"C2", QColor(192, 192, 255), 8.25, true, Qt::AlignLeft, Frame::None},
-    Row{"Label17", "QLabel", u"", QColor(255, 255, 255), 8.25, true, Qt::AlignRight, Frame::Single},
-    Row{"Label18", "QLabel", u"[F]", QColor(192, 192, 255), 8.25, true, Qt::AlignLeft, Frame::None},
-    Row{"Text2", "QLineEdit", u"", QColor(), 8.25, true, Qt::AlignRight, Frame::Entry},
-    Row{"Label23", "QLabel", u"Guida: file README", QColor(255, 128, 255), 8.25, true, Qt::AlignLeft, Frame::Single},
-    Row{"Image1", "QLabel", u"", QColor(), 0, false, Qt::AlignLeft, Frame::Picture},
-};
+Row RowOf(const expected::Control& c) {
+    const bool label = c.kind == "label" || c.kind == "picture";
+    const expected::PixelPlace place = c.At();
+    return {QString::fromUtf8(c.name.data(), qsizetype(c.name.size())),
+            label ? "QLabel" : c.kind == "entry" ? "QLineEdit" : "QPushButton",
+            QString::fromUtf8(c.caption.data(), qsizetype(c.caption.size())),
+            c.back == "-" ? QColor()
+                          : QColor(QString::fromLatin1(c.back.data(), qsizetype(c.back.size()))),
+            c.points,
+            c.bold,
+            c.align == "left"    ? Qt::AlignLeft
+                : c.align == "right" ? Qt::AlignRight
+                                     : Qt::AlignHCenter,
+            c.kind == "picture" ? Frame::Picture
+                : c.kind == "entry" ? Frame::Entry
+                : c.kind == "button" ? Frame::Button
+                : c.border == "single" ? Frame::Single : Frame::None,
+            QRect(place.x, place.y, place.width, place.height)};
+}
+
+const QList<Row> controlRows = [] {
+    QList<Row> rows;
+    for (const expected::Control& c : expected::Controls())
+        rows << RowOf(c);
+    return rows;
+}();
+
+QString Said(std::string_view name) {
+    const std::string_view text = expected::MessageOf(name);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 const char* const entryNames[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
 const char* const resultNames[] = {"Label9", "Label10", "Label11", "Label12", "Label17"};
@@ -102,6 +92,10 @@ private:
     template <typename T = QWidget>
     T* Find(const char* name) {
         return FindControl<T>(form.get(), name);
+    }
+    template <typename T = QWidget>
+    T* Find(const QString& name) {
+        return FindControl<T>(form.get(), name.toLatin1().constData());
     }
     QString Caption(const char* name) { return Find<QLabel>(name)->text(); }
     void Type(const char* box, const QString& text) {
@@ -152,7 +146,7 @@ private slots:
                 shown << child->objectName();
         QCOMPARE(shown.size(), 42);
         for (const Row& row : controlRows)
-            QCOMPARE(shown.count(QLatin1String(row.name)), 1);
+            QCOMPARE(shown.count(row.name), 1);
         QVERIFY(!form->isMaximized() && !form->isMinimized());
         QVERIFY(!(form->windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
         QCOMPARE(form->minimumSize(), QSize(0, 0));
@@ -165,7 +159,7 @@ private slots:
         for (const QSize size : {QSize(900, 700), QSize(200, 150), QSize(616, 404)}) {
             form->resize(size);
             QTRY_COMPARE(form->size(), size);
-            for (int i = 0; i < int(std::size(controlRows)); ++i)
+            for (int i = 0; i < int(controlRows.size()); ++i)
                 QCOMPARE(Find(controlRows[i].name)->geometry(), before[i]);
         }
     }
@@ -178,8 +172,9 @@ private slots:
 
     void controlTable_data() {
         QTest::addColumn<int>("index");
-        for (int i = 0; i < int(std::size(controlRows)); ++i)
-            QTest::newRow(controlRows[i].name) << i;
+        QCOMPARE(controlRows.size(), 42);
+        for (int i = 0; i < int(controlRows.size()); ++i)
+            QTest::newRow(qPrintable(controlRows[i].name)) << i;
     }
     void controlTable() {
         QFETCH(int, index);
@@ -187,16 +182,14 @@ private slots:
         QWidget* widget = Find(row.name);
         QCOMPARE(widget->metaObject()->className(), row.className);
         QCOMPARE(widget->parentWidget(), form.get());
-        const expected::ControlPlace& place = expected::ControlPlaces[index];
-        QCOMPARE(QLatin1String(place.name.data(), place.name.size()), QLatin1String(row.name));
-        QCOMPARE(widget->geometry(), QRect(place.x, place.y, place.width, place.height));
+        QCOMPARE(widget->geometry(), row.place);
         QVERIFY(widget->isVisible() && widget->isEnabled());
         if (row.points > 0) {
             QCOMPARE(widget->font().pointSizeF(), row.points);
             QCOMPARE(widget->font().bold(), row.bold);
             QCOMPARE(QFontInfo(widget->font()).family(), QString("Liberation Sans"));
         }
-        const QString caption = QString::fromUtf16(row.caption);
+        const QString& caption = row.caption;
         switch (row.frame) {
         case Frame::None:
         case Frame::Single:
@@ -311,18 +304,46 @@ private slots:
         Find<QLineEdit>("Text2")->clear();
         Type("Text2", "1000");
         Click("Command1");
-        QCOMPARE(messages, QStringList{"Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe"});
+        QCOMPARE(messages, QStringList{Said("R2 negative")});
         QCOMPARE(Results(), before);
         Find<QLineEdit>("Text3")->clear();
         Click("Command4");
-        QCOMPARE(messages.last(), QString("Hai dimenticato di scrivere la frequenza di centro banda fo"));
+        QCOMPARE(messages.last(), Said("Dimensiona: fo missing"));
         QCOMPARE(Results(), before);
     }
 
-    void emptyWindowAnswersTheFirstMessage() {
-        Click("Command1");
-        QCOMPARE(messages, QStringList{"Hai dimenticato di scrivere il guadagno di centro banda A in dB"});
+    // Each message of the golden table, typed and clicked: said once, the results untouched.
+    void everyMessage_data() {
+        QTest::addColumn<QStringList>("entries");  // Text1 … Text5
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("text");
+        const auto utf8 = [](std::string_view s) {
+            return QString::fromUtf8(s.data(), qsizetype(s.size()));
+        };
+        for (const expected::MessageCase& c : expected::Messages()) {
+            QStringList entries;
+            for (const std::string_view entry : c.entries)
+                entries << utf8(entry);
+            QTest::newRow(std::string(c.name).c_str()) << entries << utf8(c.button) << utf8(c.text);
+        }
+    }
+    void everyMessage() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, button);
+        QFETCH(QString, text);
+        for (int i = 0; i < 5; ++i) {
+            // Keys for what a keyboard types; a text past Latin-1 goes in as a paste does.
+            const bool latin1 = std::all_of(entries[i].begin(), entries[i].end(),
+                                            [](QChar c) { return c.unicode() < 0x100; });
+            if (latin1)
+                Type(entryNames[i], entries[i]);
+            else
+                Find<QLineEdit>(entryNames[i])->insert(entries[i]);
+        }
+        Click(qPrintable(button));
+        QCOMPARE(messages, QStringList{text});
         QCOMPARE(Results(), QStringList(5, QString()));
+        QCOMPARE(Entries(), entries);
     }
 
     void dimensionaSuggestsFromFoAlone() {
@@ -423,7 +444,7 @@ private slots:
             modal = box->isModal();
         });
         Click("Command1");
-        QCOMPARE(seen, QStringList{"Hai dimenticato di scrivere il guadagno di centro banda A in dB"});
+        QCOMPARE(seen, QStringList{Said("A missing")});
         QCOMPARE(caption, QString("Passa Banda"));
         QCOMPARE(buttons, 1);
         QCOMPARE(standard, QDialogButtonBox::Ok);

@@ -5,6 +5,7 @@
 #include "window/qt/form1.h"
 
 #include "tests/qt/find_control.h"
+#include "tests/window/controls.h"
 
 #include "window/control_table.h"
 #include "window/qt/application.h"
@@ -107,19 +108,17 @@ private slots:
         QCOMPARE(grab.size(), QSize(qRound(616 * Scale()), qRound(404 * Scale())));
     }
 
-    // A few controls of every kind, at their 96-dpi places in logical pixels and, in the
-    // grab, at those places times the scale in device pixels.
+    // Every control at its 96-dpi place in logical pixels and, in the grab, at that place
+    // times the scale in device pixels.
     void controlsKeepTheirLogicalPlaces_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("logical");
-        QTest::newRow("Label1") << "Label1" << QRect(7, 7, 490, 22);
-        QTest::newRow("Text1") << "Text1" << QRect(481, 42, 88, 19);
-        QTest::newRow("Text2") << "Text2" << QRect(481, 72, 88, 19);
-        QTest::newRow("Label9") << "Label9" << QRect(480, 200, 89, 17);
-        QTest::newRow("Label8(13)") << "Label8(13)" << QRect(575, 260, 25, 17);
-        QTest::newRow("Command4") << "Command4" << QRect(8, 380, 136, 17);
-        QTest::newRow("Label17") << "Label17" << QRect(315, 380, 81, 18);
-        QTest::newRow("Image1") << "Image1" << QRect(8, 152, 423, 191);
+        for (const expected::Control& c : expected::Controls()) {
+            const expected::PixelPlace place = c.At();
+            QTest::newRow(std::string(c.name).c_str())
+                << QString::fromLatin1(c.name.data(), qsizetype(c.name.size()))
+                << QRect(place.x, place.y, place.width, place.height);
+        }
     }
     void controlsKeepTheirLogicalPlaces() {
         QFETCH(QString, name);

@@ -10,6 +10,7 @@
 
 #include "tests/qt/find_control.h"
 #include "tests/qt/modal_guard.h"
+#include "tests/window/messages.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -25,6 +26,8 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -90,81 +93,43 @@ int OtherPixels(const QImage& image, const QRect& rect, QColor colour) {
     return other;
 }
 
-// Each message with the entries and the button that bring it up, broken into lines as the
-// box shows it in Liberation Sans 8.25 points on a 1280 × 1024 screen. Two texts whose two
-// lines come within a few pixels of the widest box take three at 200 %, where the letters'
-// widths round differently.
-const QString Hint[] = {"scrivere soltanto numeri razionali con il punto come separatore",
-                        "decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3"};
-const QString LongHint = "con il punto come separatore decimale, anche in forma esponenziale. "
-                         "Ad es: 1.23 , 1E-5 , 5E3";
-
-struct MessageRow {
+// Where the box breaks a message of the golden table into lines, in Liberation Sans 8.25
+// points on a 1280 × 1024 screen: the words each later line starts with; a message not named
+// here is one line. Two texts whose two lines come within a few pixels of the widest box take
+// three at 200 %, where the letters' widths round differently.
+struct LineStarts {
     const char* name;
-    QStringList entries;  // Text1 … Text5
-    const char* button;
-    QStringList lines;
-    QStringList linesAt200;  // when they differ
+    QStringList starts;
+    QStringList startsAt200;  // when they differ
 };
 
-const MessageRow Messages[] = {
-    {"A missing", {"", "", "", "", ""}, "Command1",
-     {"Hai dimenticato di scrivere il guadagno di centro banda A in dB"}, {}},
-    {"A bad character", {"x", "", "", "", ""}, "Command1",
-     {"Errore di inserimento dati per il guadagno di centro banda A. Puoi", Hint[0], Hint[1]}, {}},
-    {"B missing", {"20", "", "", "", ""}, "Command1",
-     {"Hai dimenticato di scrivere la larghezza di banda B!!"}, {}},
-    {"B zero", {"20", "0", "", "", ""}, "Command1",
-     {"La larghezza di banda B non può essere 0!"}, {}},
-    {"B bad character", {"20", "x", "", "", ""}, "Command1",
-     {"Errore di inserimento dati per la larghezza di banda B. Puoi scrivere soltanto numeri "
-      "razionali",
-      LongHint},
-     {"Errore di inserimento dati per la larghezza di banda B. Puoi", Hint[0], Hint[1]}},
-    {"fo missing", {"20", "100", "", "", ""}, "Command1",
-     {"Hai dimenticato di scrivere la frequenza di centro banda!!"}, {}},
-    {"fo zero", {"20", "100", "0", "", ""}, "Command1",
-     {"La frequenza di centro banda non può essere 0!"}, {}},
-    {"fo bad character", {"20", "100", "x", "", ""}, "Command1",
-     {"Errore di inserimento dati per frequenza di centro banda fo. Puoi scrivere soltanto numeri "
-      "razionali",
-      LongHint},
-     {"Errore di inserimento dati per frequenza di centro banda fo. Puoi", Hint[0], Hint[1]}},
-    {"C1 missing", {"20", "100", "1000", "", ""}, "Command1",
-     {"Hai dimenticato di scrivere il valore di C1!!"}, {}},
-    {"C1 zero", {"20", "100", "1000", "0", ""}, "Command1", {"C1 non può essere 0!"}, {}},
-    {"C1 bad character", {"20", "100", "1000", "x", ""}, "Command1",
-     {"Errore di inserimento dati per C1. Puoi scrivere soltanto numeri razionali con il punto",
-      "come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3"}, {}},
-    {"C2 missing", {"20", "100", "1000", "1E-8", ""}, "Command1",
-     {"Hai dimenticato di scrivere il valore di C2!!"}, {}},
-    {"C2 zero", {"20", "100", "1000", "1E-8", "0"}, "Command1", {"C2 non può essere 0!"}, {}},
-    {"C2 bad character", {"20", "100", "1000", "1E-8", "x"}, "Command1",
-     {"Errore di inserimento dati per C2. Puoi scrivere soltanto numeri razionali con il punto",
-      "come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3"}, {}},
-    {"R2 negative", {"40", "1000", "1000", "1E-8", "1E-8"}, "Command1",
-     {"Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe"}, {}},
-    {"B negative", {"20", "-100", "1000", "1E-8", "1E-8"}, "Command1",
-     {"La larghezza di banda B non può essere negativa!"}, {}},
-    {"fo negative", {"20", "100", "-1000", "1E-8", "1E-8"}, "Command1",
-     {"La frequenza di centro banda non può essere negativa!"}, {}},
-    {"C1 negative", {"20", "100", "1000", "-1E-8", "1E-8"}, "Command1",
-     {"C1 non può essere negativo!"}, {}},
-    {"C2 negative", {"20", "100", "1000", "1E-8", "-1E-8"}, "Command1",
-     {"C2 non può essere negativo!"}, {}},
-    {"R2 infinite", {"0", "2", "1", "1", "3"}, "Command1",
-     {"Con questi valori di C1 e C2, R2 risulta infinita. Devi cambiare C1 o C2 o entrambe"}, {}},
-    {"out of range", {"20", "100", "1000", "1E-400", "1E-8"}, "Command1",
-     {"Con questi valori i calcoli escono dai limiti dei numeri",
-      "rappresentabili. Devi cambiare A, B, fo, C1 o C2"}, {}},
-    {"Dimensiona: fo missing", {"", "", "", "", ""}, "Command4",
-     {"Hai dimenticato di scrivere la frequenza di centro banda fo"}, {}},
-    {"Dimensiona: fo zero", {"", "", "0", "", ""}, "Command4",
-     {"La frequenza di centro banda non può essere 0!"}, {}},
-    {"Dimensiona: fo bad character", {"", "", "x", "", ""}, "Command4",
-     {"Errore di inserimento dati per la frequenza di centro banda fo. Puoi", Hint[0], Hint[1]},
-     {}},
+const QStringList Hint = {"scrivere soltanto", "decimale, anche"};
+
+const LineStarts Breaks[] = {
+    {"A bad character", Hint, {}},
+    {"B bad character", {"con il punto"}, Hint},
+    {"fo bad character", {"con il punto"}, Hint},
+    {"C1 bad character", {"come separatore"}, {}},
+    {"C2 bad character", {"come separatore"}, {}},
+    {"out of range", {"rappresentabili."}, {}},
+    {"Dimensiona: fo bad character", Hint, {}},
 };
+
+// The text broken before each of `starts`, in order, at the space in front of it.
+QStringList Lines(const QString& text, const QStringList& starts) {
+    QStringList lines;
+    qsizetype from = 0;
+    for (const QString& start : starts) {
+        const qsizetype at = text.indexOf(' ' + start, from);
+        if (at < 0)
+            return {QStringLiteral("no line starts with \"%1\" in: %2").arg(start, text)};
+        lines << text.mid(from, at - from);
+        from = at + 1;
+    }
+    return lines << text.mid(from);
+}
+
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 }  // namespace
 
@@ -210,10 +175,17 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("lines");
         const bool at200 = Percent() == "200";
-        for (const MessageRow& row : Messages)
-            QTest::newRow(row.name)
-                << row.entries << row.button
-                << (at200 && !row.linesAt200.isEmpty() ? row.linesAt200 : row.lines);
+        for (const expected::MessageCase& c : expected::Messages()) {
+            QStringList entries, starts;
+            for (const std::string_view entry : c.entries)
+                entries << Utf8(entry);
+            for (const LineStarts& breaks : Breaks)
+                if (c.name == breaks.name)
+                    starts = at200 && !breaks.startsAt200.isEmpty() ? breaks.startsAt200
+                                                                    : breaks.starts;
+            QTest::newRow(std::string(c.name).c_str())
+                << entries << Utf8(c.button) << Lines(Utf8(c.text), starts);
+        }
     }
     void boxShowsTheWholeMessage() {
         QFETCH(QStringList, entries);

@@ -9,8 +9,8 @@ import subprocess
 import sys
 import time
 
-from atspi_support import (check, failures, launch_accessibility_bus, program_environment, stop,
-                           stop_at_time_limit)
+from atspi_support import (check, failures, launch_accessibility_bus, message_case,
+                           program_environment, stop, stop_at_time_limit)
 
 program, root = sys.argv[1], sys.argv[2]
 logs = os.path.join(root, "logs")
@@ -30,7 +30,7 @@ RING = [FO, C1, C2, CALCOLA, AZZERA, ESCI, DIMENSIONA, B]
 # The worked example's results under Italian number settings, and the message of an empty A.
 RESISTORS = "R1: 159,15E+02 ohm, R2: 837,66E+00 ohm, R3: 318,31E+03 ohm"
 CAPACITORS = "C1 suggerito: 100E-10 farad, C2 suggerito: 120E-10 farad"
-MESSAGE = "Hai dimenticato di scrivere il guadagno di centro banda A in dB"
+MESSAGE = message_case("A missing")[2]
 
 def spoken():
     with open(spoken_file, encoding="utf-8", errors="replace") as f:

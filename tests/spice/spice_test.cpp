@@ -2,6 +2,7 @@
 // band-pass at fo and at its two −3 dB frequencies, once with the resistors as computed and
 // once with the five-digit texts that Calcola shows, read back.
 #include "design/design.h"
+#include "tests/window/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -235,8 +236,7 @@ void ExpectBandPass(const Circuit& c, double Av, double fo, double Q, const std:
         << "|H|·√2 at f+ " << frequencies[2];
 }
 
-constexpr std::u16string_view negativeR2 =
-    u"Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe";
+const std::u16string negativeR2 = cases::Utf16(expected::MessageOf("R2 negative"));
 
 // A design is refused exactly when it needs a negative R2: Q²·(C1 + C2) ≤ Av·C1.
 template <typename Result>

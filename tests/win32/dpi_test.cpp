@@ -7,66 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <string_view>
 
 #include "tests/win32/program.h"
+#include "tests/window/controls.h"
 #include "window/control_table.h"
 
 namespace {
 
 using wine::Program;
 using window::Id;
-
-struct Place {
-    std::string_view name;
-    int x, y, width, height;
-};
-
-// Each control at 144 dpi in client pixels: the layout units / 10, truncated.
-constexpr std::array<Place, 42> Places144 = {{
-    {"Label1", 10, 10, 735, 33},
-    {"Label2", 10, 52, 381, 21},
-    {"Label3", 12, 84, 576, 25},
-    {"Label4", 10, 120, 336, 21},
-    {"Label5", 10, 189, 122, 27},
-    {"Label6", 10, 157, 230, 24},
-    {"Text1", 721, 63, 133, 28},
-    {"Label7(0)", 685, 73, 31, 24},
-    {"Label8(0)", 865, 72, 37, 25},
-    {"Label7(1)", 685, 108, 31, 25},
-    {"Label8(2)", 865, 108, 37, 25},
-    {"Text3", 720, 157, 133, 28},
-    {"Label7(2)", 675, 157, 37, 25},
-    {"Label8(3)", 862, 150, 37, 25},
-    {"Text4", 720, 202, 133, 28},
-    {"Label8(4)", 675, 204, 37, 25},
-    {"Label8(5)", 862, 202, 37, 25},
-    {"Text5", 720, 252, 133, 28},
-    {"Label8(6)", 675, 255, 40, 21},
-    {"Label8(7)", 862, 252, 37, 25},
-    {"Label9", 720, 300, 133, 25},
-    {"Label8(8)", 675, 300, 40, 21},
-    {"Label10", 720, 345, 133, 25},
-    {"Label8(9)", 675, 348, 37, 25},
-    {"Label11", 720, 390, 133, 25},
-    {"Label8(10)", 682, 390, 25, 25},
-    {"Label8(11)", 862, 300, 37, 25},
-    {"Label8(12)", 862, 345, 37, 25},
-    {"Label8(13)", 862, 390, 37, 25},
-    {"Command1", 15, 525, 109, 31},
-    {"Command2", 277, 525, 115, 31},
-    {"Command3", 532, 525, 115, 31},
-    {"Command4", 12, 570, 205, 26},
-    {"Label14", 390, 570, 25, 25},
-    {"Label13", 228, 570, 25, 25},
-    {"Label12", 262, 570, 121, 27},
-    {"Label16", 442, 570, 25, 25},
-    {"Label17", 472, 570, 121, 27},
-    {"Label18", 600, 570, 25, 25},
-    {"Text2", 721, 108, 133, 28},
-    {"Label23", 720, 495, 189, 33},
-    {"Image1", 12, 228, 634, 286},}};
 
 class At144Dpi : public testing::Test {
 protected:
@@ -86,10 +35,13 @@ TEST_F(At144Dpi, ClientAreaAndEveryControlScaled) {
     ClientToScreen(program_.Main(), &origin);
     EXPECT_EQ(origin.x, 193);
     EXPECT_EQ(origin.y, 124);
-    for (std::size_t row = 0; row < Places144.size(); ++row) {
-        const Place& place = Places144[row];
-        SCOPED_TRACE(place.name);
-        ASSERT_EQ(window::ControlTable[row].name, place.name);
+    // Each control at its layout units / 10, truncated.
+    ASSERT_EQ(expected::Controls().size(), window::ControlTable.size());
+    for (std::size_t row = 0; row < expected::Controls().size(); ++row) {
+        const expected::Control& golden = expected::Controls()[row];
+        const expected::PixelPlace place = golden.At(144);
+        SCOPED_TRACE(golden.name);
+        ASSERT_EQ(window::ControlTable[row].name, golden.name);
         RECT rect{};
         ASSERT_TRUE(GetWindowRect(program_.Control(window::ControlId::AtRow(row)), &rect));
         MapWindowPoints(nullptr, program_.Main(), reinterpret_cast<POINT*>(&rect), 2);

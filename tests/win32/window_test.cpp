@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -15,7 +16,8 @@
 
 #include "tests/win32/program.h"
 #include "tests/win32/worked_example.h"
-#include "tests/window/control_places.h"
+#include "tests/window/controls.h"
+#include "tests/window/messages.h"
 #include "window/control_table.h"
 
 namespace {
@@ -32,51 +34,15 @@ using wine::WaitFor;
 using wine::WorkedExample;
 using window::Id;
 
-// The window class of each control, in the table's order.
-constexpr std::array<const wchar_t*, 42> Classes = {{
-    L"Static",  // Label1
-    L"Static",  // Label2
-    L"Static",  // Label3
-    L"Static",  // Label4
-    L"Static",  // Label5
-    L"Static",  // Label6
-    L"Edit",  // Text1
-    L"Static",  // Label7(0)
-    L"Static",  // Label8(0)
-    L"Static",  // Label7(1)
-    L"Static",  // Label8(2)
-    L"Edit",  // Text3
-    L"Static",  // Label7(2)
-    L"Static",  // Label8(3)
-    L"Edit",  // Text4
-    L"Static",  // Label8(4)
-    L"Static",  // Label8(5)
-    L"Edit",  // Text5
-    L"Static",  // Label8(6)
-    L"Static",  // Label8(7)
-    L"Static",  // Label9
-    L"Static",  // Label8(8)
-    L"Static",  // Label10
-    L"Static",  // Label8(9)
-    L"Static",  // Label11
-    L"Static",  // Label8(10)
-    L"Static",  // Label8(11)
-    L"Static",  // Label8(12)
-    L"Static",  // Label8(13)
-    L"Button",  // Command1
-    L"Button",  // Command2
-    L"Button",  // Command3
-    L"Button",  // Command4
-    L"Static",  // Label14
-    L"Static",  // Label13
-    L"Static",  // Label12
-    L"Static",  // Label16
-    L"Static",  // Label17
-    L"Static",  // Label18
-    L"Edit",  // Text2
-    L"Static",  // Label23
-    L"Static",  // Image1
-}};
+// The window class that shows a control of each kind.
+const wchar_t* ClassOfKind(std::string_view kind) {
+    return kind == "entry" ? L"Edit" : kind == "button" ? L"Button" : L"Static";
+}
+
+std::wstring Wide(std::string_view utf8) {
+    const std::u16string text = cases::Utf16(utf8);
+    return std::wstring(text.begin(), text.end());
+}
 
 class Window : public testing::Test {
 protected:
@@ -112,14 +78,17 @@ TEST_F(Window, FortyTwoControlsByIdWithTheirClassAndRectangle) {
         reinterpret_cast<LPARAM>(&children));
     EXPECT_EQ(children, 42);
 
-    for (size_t row = 0; row < expected::ControlPlaces.size(); ++row) {
-        const expected::ControlPlace& place = expected::ControlPlaces[row];
-        SCOPED_TRACE(place.name);
-        ASSERT_EQ(window::ControlTable[row].name, place.name);
+    ASSERT_EQ(expected::Controls().size(), window::ControlTable.size());
+    for (size_t row = 0; row < expected::Controls().size(); ++row) {
+        const expected::Control& golden = expected::Controls()[row];
+        const expected::PixelPlace place = golden.At();
+        SCOPED_TRACE(golden.name);
+        ASSERT_EQ(window::ControlTable[row].name, golden.name);
         const HWND control = GetDlgItem(program_.Main(), FirstId + static_cast<int>(row));
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(GetParent(control), program_.Main());
-        EXPECT_EQ(_wcsicmp(ClassOf(control).c_str(), Classes[row]), 0) << ClassOf(control).c_str();
+        EXPECT_EQ(_wcsicmp(ClassOf(control).c_str(), ClassOfKind(golden.kind)), 0)
+            << ClassOf(control).c_str();
         EXPECT_TRUE(IsWindowVisible(control));
         EXPECT_TRUE(IsWindowEnabled(control));
         RECT rect{};
@@ -177,27 +146,28 @@ TEST_F(Window, EsciEndsTheProgram) {
     EXPECT_EQ(code, 0u);
 }
 
-// A press that ends with a message: the box, modal over the window, with the program's title,
-// the text, one OK button and no icon; afterwards every result label as it was.
+// A press that ends with a message (each case of the table of messages): the box, modal over
+// the window, with the program's title, the text, one OK button and no icon; afterwards every
+// result label as it was.
 struct MessageCase {
-    const char* name;
-    std::array<const wchar_t*, 5> entries;
-    window::ControlId button;
-    const wchar_t* text;
+    std::string name;
+    std::array<std::wstring, 5> entries;
+    std::size_t button;  // its row in the control table
+    std::wstring text;
 };
 
-const MessageCase MessageCases[] = {
-    {"EmptyA", {L"", L"100", L"1000", L"1E-8", L"1E-8"}, Id("Command1"),
-     L"Hai dimenticato di scrivere il guadagno di centro banda A in dB"},
-    {"ZeroB", {L"20", L"0", L"1000", L"1E-8", L"1E-8"}, Id("Command1"),
-     L"La larghezza di banda B non può essere 0!"},
-    {"NegativeR2", {L"40", L"1000", L"1000", L"1E-8", L"1E-8"}, Id("Command1"),
-     L"Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe"},
-    {"NegativeFo", {L"20", L"100", L"-1000", L"1E-8", L"1E-8"}, Id("Command1"),
-     L"La frequenza di centro banda non può essere negativa!"},
-    {"EmptyFo", {L"20", L"100", L"", L"1E-8", L"1E-8"}, Id("Command4"),
-     L"Hai dimenticato di scrivere la frequenza di centro banda fo"},
-};
+std::vector<MessageCase> MessageCases() {
+    std::vector<MessageCase> rows;
+    for (const expected::MessageCase& c : expected::Messages()) {
+        MessageCase row{{}, {}, 0, Wide(c.text)};
+        for (const char letter : c.name)
+            if (std::isalnum(static_cast<unsigned char>(letter))) row.name += letter;
+        for (size_t i = 0; i < row.entries.size(); ++i) row.entries[i] = Wide(c.entries[i]);
+        while (window::ControlTable[row.button].name != c.button) ++row.button;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
 
 void PrintTo(const MessageCase& c, std::ostream* out) { *out << c.name; }
 
@@ -246,8 +216,9 @@ TEST_P(Message, OneBoxOverTheWindowAndTheResultsKept) {
     ASSERT_NE(before[0], L"");
     ASSERT_EQ(before[3], L"100E-10");
 
-    program_.SetEntries(c.entries);
-    program_.PostClick(c.button);
+    program_.SetEntries({c.entries[0].c_str(), c.entries[1].c_str(), c.entries[2].c_str(),
+                         c.entries[3].c_str(), c.entries[4].c_str()});
+    program_.PostClick(window::ControlId::AtRow(c.button));
     const HWND box = WaitFor([&] { return OwnedBox(program_.Main()); });
     ASSERT_NE(box, nullptr) << "no message box";
     EXPECT_EQ(TextOf(box), Title);
@@ -274,7 +245,7 @@ TEST_P(Message, OneBoxOverTheWindowAndTheResultsKept) {
         EXPECT_EQ(program_.Text(Entries[i]), c.entries[i]) << Entries[i]->name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, Message, testing::ValuesIn(MessageCases),
+INSTANTIATE_TEST_SUITE_P(Window, Message, testing::ValuesIn(MessageCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The face Wine draws each caption in: with the bitmap fonts of fonts-wine "MS Sans Serif"

@@ -39,7 +39,7 @@ TEST(ControlTableJson, StringsEscapeQuotesBackslashesAndControlCharacters) {
         {u"", u"\"\""},
         {u"[\u03a9] d'ingresso", u"\"[\u03a9] d'ingresso\""},
         {u"a\"b\\c", u"\"a\\\"b\\\\c\""},
-        {u"\n\t\u0001\u001f ", u"\"\\u000a\\u0009\\u0001\\u001f \""},
+        {u"\n\r\t\u0001\u001f ", u"\"\\n\\r\\t\\u0001\\u001f \""},
     };
     for (const auto& [text, json] : cases)
         EXPECT_TRUE(window::JsonString(text) == json) << Narrow(json);

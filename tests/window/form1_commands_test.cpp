@@ -1,9 +1,14 @@
 // What each press of Form1's buttons does to the window: the texts it writes, in order, or the
-// one message it shows, or the end; and what a screen reader hears after it.
+// one message it shows (the table of messages), or the end; and what a screen reader hears
+// after it.
 #include "window/form1_commands.h"
+
+#include "tests/window/messages.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -24,8 +29,7 @@ struct PressCase {
     window::ControlId button;
     window::EntryTexts entries;
     char16_t separator;
-    std::vector<Expected> writes;  // empty with a message, or for Esci
-    std::u16string message;
+    std::vector<Expected> writes;  // empty for Esci
     bool ends = false;
 };
 
@@ -33,45 +37,27 @@ constexpr window::EntryTexts WorkedExample{u"20", u"100", u"1000", u"1E-8", u"1E
 
 const PressCase PressCases[] = {
     {"CalcolaWorkedExample", Id("Command1"), WorkedExample, u'.',
-     {{"Label9", u"159.15E+02"}, {"Label10", u"837.66E+00"}, {"Label11", u"318.31E+03"}}, {}},
+     {{"Label9", u"159.15E+02"}, {"Label10", u"837.66E+00"}, {"Label11", u"318.31E+03"}}},
     {"CalcolaWithTheComma", Id("Command1"), WorkedExample, u',',
-     {{"Label9", u"159,15E+02"}, {"Label10", u"837,66E+00"}, {"Label11", u"318,31E+03"}}, {}},
+     {{"Label9", u"159,15E+02"}, {"Label10", u"837,66E+00"}, {"Label11", u"318,31E+03"}}},
     {"CalcolaReadsC2", Id("Command1"), {u"20", u"100", u"1000", u"1E-8", u"1.2E-8"}, u'.',
-     {{"Label9", u"159.15E+02"}, {"Label10", u"757.88E+00"}, {"Label11", u"291.78E+03"}}, {}},
-    {"CalcolaAllEmpty", Id("Command1"), {}, u'.', {},
-     u"Hai dimenticato di scrivere il guadagno di centro banda A in dB"},
-    {"CalcolaFirstFailureWins", Id("Command1"), {u"abc", u"", u"", u"", u""}, u'.', {},
-     u"Errore di inserimento dati per il guadagno di centro banda A. Puoi scrivere soltanto "
-     u"numeri razionali con il punto come separatore decimale, anche in forma esponenziale. "
-     u"Ad es: 1.23 , 1E-5 , 5E3"},
-    {"CalcolaNegativeR2", Id("Command1"), {u"40", u"1000", u"1000", u"1E-8", u"1E-8"}, u'.', {},
-     u"Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe"},
-    {"CalcolaNegativeC1", Id("Command1"), {u"20", u"100", u"1000", u"-1E-8", u"1E-8"}, u'.', {},
-     u"C1 non può essere negativo!"},
+     {{"Label9", u"159.15E+02"}, {"Label10", u"757.88E+00"}, {"Label11", u"291.78E+03"}}},
     {"AzzeraClearsEntriesThenResistors", Id("Command2"), WorkedExample, u'.',
      {{"Text1", u""}, {"Text2", u""}, {"Text3", u""}, {"Text4", u""}, {"Text5", u""},
-      {"Label9", u""}, {"Label10", u""}, {"Label11", u""}},
-     {}},
-    {"EsciEnds", Id("Command3"), WorkedExample, u'.', {}, {}, true},
+      {"Label9", u""}, {"Label10", u""}, {"Label11", u""}}},
+    {"EsciEnds", Id("Command3"), WorkedExample, u'.', {}, true},
     {"DimensionaReadsFoAlone", Id("Command4"), {u"x", u"x", u"1000", u"x", u"x"}, u',',
-     {{"Label12", u"100E-10"}, {"Label17", u"120E-10"}}, {}},
-    {"DimensionaItsOwnMissingText", Id("Command4"), {u"20", u"100", u"", u"1E-8", u"1E-8"}, u'.',
-     {}, u"Hai dimenticato di scrivere la frequenza di centro banda fo"},
-    {"ALabelPressesNothing", Id("Label9"), WorkedExample, u'.', {}, {}},
+     {{"Label12", u"100E-10"}, {"Label17", u"120E-10"}}},
+    {"ALabelPressesNothing", Id("Label9"), WorkedExample, u'.', {}},
 };
 
 void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 
 class Press : public testing::TestWithParam<PressCase> {};
 
-TEST_P(Press, WritesExactlyItsCaptionsOrShowsOneMessage) {
+TEST_P(Press, WritesExactlyItsCaptionsOrEnds) {
     const PressCase& c = GetParam();
     const window::Answer answer = window::Press(c.button, c.entries, c.separator);
-    if (!c.message.empty()) {
-        ASSERT_TRUE(std::holds_alternative<window::ShowMessage>(answer));
-        EXPECT_EQ(std::get<window::ShowMessage>(answer).text, c.message);
-        return;
-    }
     if (c.ends) {
         EXPECT_TRUE(std::holds_alternative<window::EndProgram>(answer));
         return;
@@ -87,6 +73,27 @@ TEST_P(Press, WritesExactlyItsCaptionsOrShowsOneMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Form1, Press, testing::ValuesIn(PressCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each case of the table of messages: the one message, with either decimal separator.
+TEST(Form1Commands, ShowsEveryMessageOfTheTable) {
+    for (const expected::MessageCase& c : expected::Messages()) {
+        SCOPED_TRACE(c.name);
+        std::array<std::u16string, 5> texts;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            texts[i] = cases::Utf16(c.entries[i]);
+        const window::EntryTexts entries{texts[0], texts[1], texts[2], texts[3], texts[4]};
+        const auto button =
+            std::find_if(window::ControlTable.begin(), window::ControlTable.end(),
+                         [&](const window::Control& row) { return row.name == c.button; });
+        ASSERT_NE(button, window::ControlTable.end());
+        const auto id = window::ControlId::AtRow(std::size_t(button - window::ControlTable.begin()));
+        for (const char16_t separator : {u'.', u','}) {
+            const window::Answer answer = window::Press(id, entries, separator);
+            ASSERT_TRUE(std::holds_alternative<window::ShowMessage>(answer));
+            EXPECT_EQ(std::get<window::ShowMessage>(answer).text, cases::Utf16(c.text));
+        }
+    }
+}
 
 // A front-end sets the texts box by box, in any order; only an entry box has a text.
 TEST(Form1Commands, EntryTextsAreSetByTheirBoxes) {

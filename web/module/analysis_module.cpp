@@ -11,6 +11,8 @@
 
 #include "analysis/analysis.h"
 #include "analysis/bench_sheet.h"
+#include "analysis/combination_panel.h"
+#include "analysis/combination_text.h"
 #include "analysis/panel_input.h"
 #include "analysis/panel_text.h"
 #include "analysis/plot.h"
@@ -27,6 +29,9 @@ using page::View;
 struct Analysis {
     std::u16string entries[5];
     std::u16string inputs[analysis::PanelInputCount];
+    std::u16string parts[5];  // the boxes R1 … C2 of a circuit given
+    bool given = false;       // analyse the parts given, else the window's design
+    std::uint32_t taken = 0;  // the row of the combinations taken, 0 the nearest values
     std::u16string document;
 };
 
@@ -47,11 +52,7 @@ void WriteChoice(JsonWriter& json, std::u16string_view key, const analysis::Choi
     json.Key(key);
     json.Open(u'{');
     json.Field(u"label", choice.label);
-    json.Key(u"names");
-    json.Open(u'[');
-    for (const auto& name : choice.names)
-        json.Value(name);
-    json.Close(u']');
+    json.Strings(u"names", choice.names);
     json.Field(u"chosen", choice.chosen);
     json.Close(u'}');
 }
@@ -60,11 +61,7 @@ void WriteTable(JsonWriter& json, std::u16string_view key, const analysis::TextT
     json.Key(key);
     json.Open(u'{');
     json.Field(u"caption", table.caption);
-    json.Key(u"head");
-    json.Open(u'[');
-    for (const auto& cell : table.head)
-        json.Value(cell);
-    json.Close(u']');
+    json.Strings(u"head", table.head);
     json.Key(u"rows");
     json.Open(u'[');
     for (const auto& row : table.rows) {
@@ -78,29 +75,21 @@ void WriteTable(JsonWriter& json, std::u16string_view key, const analysis::TextT
     json.Close(u'}');
 }
 
-void WriteLines(JsonWriter& json, std::u16string_view key,
-                const std::vector<std::u16string>& lines) {
-    json.Key(key);
-    json.Open(u'[');
-    for (const auto& line : lines)
-        json.Value(line);
-    json.Close(u']');
-}
-
 // The supply, the op-amps and the sheet for the bench.
-void WriteBench(JsonWriter& json, const analysis::Panel& panel, char16_t separator) {
+void WriteBench(JsonWriter& json, const analysis::Offered& offered, char16_t separator) {
+    const analysis::Panel& panel = offered.panel;
     const analysis::SupplyTexts supply = analysis::SupplyTextsOf(panel, separator);
     WriteTable(json, u"supply", supply.parts);
     json.Field(u"headroom", supply.headroom);
-    const analysis::BenchSheet sheet = analysis::BenchSheetOf(panel, separator);
+    const analysis::BenchSheet sheet = analysis::BenchSheetOf(offered, separator);
     json.Key(u"sheet");
     json.Open(u'{');
     json.Field(u"title", sheet.title);
     json.Field(u"procedureTitle", sheet.procedureTitle);
     WriteTable(json, u"parts", sheet.parts);
     WriteTable(json, u"figures", sheet.figures);
-    WriteLines(json, u"lines", sheet.lines);
-    WriteLines(json, u"procedure", sheet.procedure);
+    json.Strings(u"lines", sheet.lines);
+    json.Strings(u"procedure", sheet.procedure);
     json.Close(u'}');
     json.Field(u"bom", analysis::BillOfMaterials(panel, separator));
 }
@@ -181,30 +170,46 @@ void WritePlot(JsonWriter& json, const analysis::Plot& plot) {
     json.Close(u'}');
 }
 
-void WritePanel(JsonWriter& json, const analysis::Panel& panel, char16_t separator,
-                double width) {
-    const analysis::PanelText texts = analysis::PanelTexts(panel, separator);
-    json.Key(u"advice");
+void WriteCombinations(JsonWriter& json, const analysis::Offered& offered, char16_t separator) {
+    const analysis::CombinationTexts texts = analysis::CombinationTextsOf(offered, separator);
+    json.Field(u"subject", texts.subject);
+    json.Field(u"circuit", texts.circuit);
+    json.Field(u"taken", offered.taken);
+    WriteTable(json, u"combinations", texts.table);
+    json.Key(u"use");
+    json.Open(u'{');
+    json.Field(u"head", texts.useHead);
+    json.Field(u"text", texts.use);
+    json.Key(u"buttons");
     json.Open(u'[');
-    for (const auto& line : panel.advice)
-        json.Value(line);
+    for (const auto& button : texts.buttons) {
+        json.Open(u'{');
+        json.Field(u"row", button.row);
+        json.Field(u"label", button.label);
+        json.Close(u'}');
+    }
     json.Close(u']');
+    json.Close(u'}');
+}
+
+void WritePanel(JsonWriter& json, const analysis::Offered& offered, char16_t separator,
+                double width) {
+    const analysis::Panel& panel = offered.panel;
+    const analysis::PanelText texts = analysis::OfferedPanelTexts(offered, separator);
+    WriteCombinations(json, offered, separator);
+    json.Strings(u"advice", panel.advice);
     WriteTable(json, u"parts", texts.parts);
     WriteTable(json, u"performance", texts.performance);
     WriteTable(json, u"opAmp", texts.opAmp);
     WriteTable(json, u"opAmps", texts.opAmps);
     WriteTable(json, u"tolerances", texts.tolerances);
     WriteTable(json, u"sensitivities", texts.sensitivities);
-    json.Key(u"summary");
-    json.Open(u'[');
-    for (const auto& line : texts.summary)
-        json.Value(line);
-    json.Close(u']');
+    json.Strings(u"summary", texts.summary);
     const analysis::OpAmp& opAmp = panel.options.opAmp;
     WritePlot(json, analysis::PlotOf(panel, {width, opAmp}, separator));
     WriteTable(json, u"plotData", analysis::PlotTable(panel, opAmp, separator));
     json.Field(u"netlist", panel.netlist);
-    WriteBench(json, panel, separator);
+    WriteBench(json, offered, separator);
 }
 
 }  // namespace
@@ -217,6 +222,19 @@ PB_EXPORT(pb_analysis_entry) char16_t* AnalysisEntry(std::uint32_t box, std::uin
 // Room for `length` code units of the panel input numbered as in the choices' "inputs".
 PB_EXPORT(pb_analysis_input) char16_t* AnalysisInput(std::uint32_t input, std::uint32_t length) {
     return page::Room(State().inputs[Checked(input, analysis::PanelInputCount)], length);
+}
+
+// Room for `length` code units of the box of a given part (0 for R1 … 4 for C2).
+PB_EXPORT(pb_analysis_part) char16_t* AnalysisPart(std::uint32_t box, std::uint32_t length) {
+    return page::Room(State().parts[Checked(box, 5)], length);
+}
+
+// What the next pb_analyse analyses: `given` 1 for the parts given, 0 for the window's design;
+// `row` the row of the combinations taken, 0 for the nearest values (a row beyond those found
+// takes 0).
+PB_EXPORT(pb_analysis_take) void AnalysisTake(std::uint32_t given, std::uint32_t row) {
+    State().given = Checked(given, 2) == 1;
+    State().taken = row;
 }
 
 // The panel's inputs and choices, as JSON: {"inputs": [names, in the order of
@@ -235,7 +253,7 @@ PB_EXPORT(pb_analysis_choices) const Text* AnalysisChoices() {
     WriteChoice(json, u"capacitors", analysis::CapacitorSeriesChoice());
     const analysis::SupplyChoice supply = analysis::SupplyKindChoice(u',');
     WriteChoice(json, u"supply", supply.choice);
-    WriteLines(json, u"supplyVolts", supply.volts);
+    json.Strings(u"supplyVolts", supply.volts);
     const analysis::BenchLabels labels = analysis::BenchLabelsOf();
     json.Key(u"bench");
     json.Open(u'{');
@@ -261,8 +279,8 @@ PB_EXPORT(pb_analysis_choices) const Text* AnalysisChoices() {
 // lines, `supply` the index of the kind in its choice, figures with `separator`, the plot
 // `width` CSS pixels wide. Its document,
 // pb_analysis_document, has "kind": "panel", "message" (Calcola's for these entries) or
-// "refused" (inputs whose text the panel does not take, each with its hint); web/src/analysis.js
-// writes their types.
+// "refused" (inputs and given parts whose text the panel does not take, each with its hint);
+// web/src/analysis.js writes their types.
 PB_EXPORT(pb_analyse) void Analyse(std::uint32_t series, std::uint32_t capacitors,
                                    std::uint32_t singlePole, std::uint32_t ltspice,
                                    std::uint32_t supply, std::uint32_t separator,
@@ -283,21 +301,48 @@ PB_EXPORT(pb_analyse) void Analyse(std::uint32_t series, std::uint32_t capacitor
     JsonWriter json;
     json.Open(u'{');
     const auto options = analysis::ReadPanelControls(controls, s);
-    if (const auto* refused = std::get_if<std::vector<analysis::Refusal>>(&options)) {
+    const auto* refused = std::get_if<std::vector<analysis::Refusal>>(&options);
+    analysis::Parts given{};
+    std::vector<analysis::PartRefusal> wrongParts;
+    if (a.given) {
+        auto read = analysis::ReadGivenParts(
+            {a.parts[0], a.parts[1], a.parts[2], a.parts[3], a.parts[4]}, s);
+        if (auto* wrong = std::get_if<std::vector<analysis::PartRefusal>>(&read))
+            wrongParts = std::move(*wrong);
+        else
+            given = std::get<analysis::Parts>(read);
+    }
+    if (refused || !wrongParts.empty()) {
         json.Field(u"kind", u"refused");
         json.Key(u"refused");
         json.Open(u'[');
-        for (const auto& refusal : *refused) {
+        for (const auto& refusal : refused ? *refused : std::vector<analysis::Refusal>{}) {
             json.Open(u'{');
             json.Field(u"input", analysis::PanelInputName(refusal.input));
             json.Field(u"hint", refusal.hint);
             json.Close(u'}');
         }
+        for (const auto& refusal : wrongParts) {
+            json.Open(u'{');
+            json.Field(u"input", analysis::PartNames[refusal.part]);
+            json.Field(u"hint", refusal.hint);
+            json.Close(u'}');
+        }
         json.Close(u']');
     } else {
-        const analysis::Request request{a.entries[0], a.entries[1], a.entries[2], a.entries[3],
-                                        a.entries[4], std::get<analysis::Options>(options)};
-        const auto answer = analysis::Analyse(request);
+        const auto& o = std::get<analysis::Options>(options);
+        const auto answer = [&]() -> std::variant<analysis::Offered, analysis::Unavailable,
+                                                  design::Message> {
+            if (a.given) {
+                auto offered = analysis::AnalyseGivenParts(given, o, a.taken);
+                if (auto* note = std::get_if<analysis::Unavailable>(&offered))
+                    return std::move(*note);
+                return std::get<analysis::Offered>(std::move(offered));
+            }
+            return analysis::AnalyseDesign(
+                {a.entries[0], a.entries[1], a.entries[2], a.entries[3], a.entries[4], o},
+                a.taken);
+        }();
         if (const auto* message = std::get_if<design::Message>(&answer)) {
             json.Field(u"kind", u"message");
             json.Field(u"message", message->text);
@@ -306,11 +351,26 @@ PB_EXPORT(pb_analyse) void Analyse(std::uint32_t series, std::uint32_t capacitor
             json.Field(u"note", unavailable->note);
         } else {
             json.Field(u"kind", u"panel");
-            WritePanel(json, std::get<analysis::Panel>(answer), s, width);
+            WritePanel(json, std::get<analysis::Offered>(answer), s, width);
         }
     }
     json.Close(u'}');
     a.document = std::move(json.out);
+}
+
+// For the bench: the combinations alone of the entries' design, as pb_analyse searches them
+// with `series` and `capacitors` (indices as there); the number of rows found.
+PB_EXPORT(pb_analysis_search) std::uint32_t AnalysisSearch(std::uint32_t series,
+                                                            std::uint32_t capacitors) {
+    Analysis& a = State();
+    analysis::Request request{a.entries[0], a.entries[1], a.entries[2], a.entries[3],
+                              a.entries[4]};
+    request.options.series =
+        analysis::AllSeries[Checked(series, std::size(analysis::AllSeries))];
+    request.options.capacitorSeries = analysis::CapacitorSeriesChoices[Checked(
+        capacitors, std::size(analysis::CapacitorSeriesChoices))];
+    const auto search = analysis::DesignCombinations(request);
+    return search ? static_cast<std::uint32_t>(search->best.size()) : 0;
 }
 
 // The document of the last pb_analyse.

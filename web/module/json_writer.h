@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "window/json_string.h"
+
 namespace page {
 
 class JsonWriter {
@@ -59,6 +61,15 @@ class JsonWriter {
         Comma();
         out += truth ? u"true" : u"false";
     }
+    // "key": [text, …]
+    template <class Texts>
+    void Strings(std::u16string_view key, const Texts& texts) {
+        Key(key);
+        Open(u'[');
+        for (const auto& text : texts)
+            Value(text);
+        Close(u']');
+    }
     template <class T>
     void Field(std::u16string_view key, const T& value) {
         Key(key);
@@ -71,28 +82,7 @@ class JsonWriter {
             out += u',';
         first_ = false;
     }
-    void String(std::u16string_view text) {
-        out += u'"';
-        for (const char16_t c : text) {
-            switch (c) {
-            case u'"': out += u"\\\""; break;
-            case u'\\': out += u"\\\\"; break;
-            case u'\n': out += u"\\n"; break;
-            case u'\r': out += u"\\r"; break;
-            case u'\t': out += u"\\t"; break;
-            default:
-                if (c < 0x20) {
-                    constexpr char16_t hex[] = u"0123456789abcdef";
-                    out += u"\\u00";
-                    out += hex[c >> 4];
-                    out += hex[c & 15];
-                } else {
-                    out += c;
-                }
-            }
-        }
-        out += u'"';
-    }
+    void String(std::u16string_view text) { out += window::JsonString(text); }
 
     bool first_ = true;
 };

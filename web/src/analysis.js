@@ -78,9 +78,29 @@
  * @property {string[]} procedure one step each
  */
 /**
- * The panel of one design.
+ * The button at a row of the combinations: the row it takes (0 the nearest values) and what a
+ * screen reader says of it.
+ * @typedef {object} UseButton
+ * @property {number} row
+ * @property {string} label
+ */
+/**
+ * The column of buttons beside the combinations: its head, the buttons' text, one button for
+ * each row of the table in its order.
+ * @typedef {object} UseColumn
+ * @property {string} head
+ * @property {string} text
+ * @property {UseButton[]} buttons
+ */
+/**
+ * The panel of one design, or of parts given.
  * @typedef {object} PanelDocument
  * @property {'panel'} kind
+ * @property {string} subject  the heading of what is analysed: the window's design or parts given
+ * @property {string} circuit  the line naming the circuit analysed, the row taken
+ * @property {number} taken  the row taken, 0 the nearest values
+ * @property {TextTable} combinations  the best combinations, then the nearest values
+ * @property {UseColumn} use
  * @property {TextTable} parts
  * @property {TextTable} performance
  * @property {TextTable} opAmp
@@ -119,7 +139,7 @@
  * Inputs whose text the panel does not take, each with the hint to show.
  * @typedef {object} RefusedDocument
  * @property {'refused'} kind
- * @property {Refusal[]} refused
+ * @property {Refusal[]} refused  panel inputs, and the boxes of given parts by name ('R1' … 'C2')
  */
 /** @typedef {PanelDocument|MessageDocument|NoteDocument|RefusedDocument} AnalysisDocument */
 /**
@@ -166,6 +186,9 @@
  * @property {string} supply       a name of Choices.supply
  * @property {string} separator    the decimal separator, one character
  * @property {number} width        the plot's width in CSS pixels
+ * @property {number} [taken]      the row of the combinations taken, 0 (the nearest values) unless said
+ * @property {string[]|null} [parts]  the texts of the boxes R1 … C2 of parts given, analysed
+ *   instead of the entries; null or absent for the window's design
  */
 
 /**
@@ -178,16 +201,19 @@ export function choices(passaBanda) {
 }
 
 /**
- * One analysis of the design that Calcola answered for `entries`.
+ * One analysis of the design that Calcola answered for `entries`, or of the parts given in
+ * `options.parts`.
  * @param {import('./module.js').PassaBanda} passaBanda
  * @param {Choices} names the module's choices
- * @param {string[]} entries the texts of Text1 … Text5 at that Calcola
+ * @param {string[]|null} entries the texts of Text1 … Text5 at that Calcola; null for parts given
  * @param {Options} options
  * @returns {AnalysisDocument}
  */
 export function analyse(passaBanda, names, entries, options) {
   const e = passaBanda.exports;
-  entries.forEach((text, box) => passaBanda.write(e.pb_analysis_entry(box, text.length), text));
+  entries?.forEach((text, box) => passaBanda.write(e.pb_analysis_entry(box, text.length), text));
+  options.parts?.forEach((text, box) => passaBanda.write(e.pb_analysis_part(box, text.length), text));
+  e.pb_analysis_take(options.parts ? 1 : 0, options.taken ?? 0);
   names.inputs.forEach((name, input) => {
     const text = options.inputs[name] ?? '';
     passaBanda.write(e.pb_analysis_input(input, text.length), text);

@@ -14,7 +14,8 @@ function elementFor(control, result, labels) {
       input.type = 'text';
       input.spellcheck = false;
       input.autocomplete = 'off';
-      input.inputMode = 'decimal';
+      // A keyboard with letters: the numbers take "E" and "-" as well as digits and ".".
+      input.inputMode = 'text';
       input.enterKeyHint = 'done';
       input.setAttribute('autocorrect', 'off');
       input.setAttribute('autocapitalize', 'off');
@@ -63,9 +64,11 @@ export class Form1 {
     /** @type {HTMLElement[]} by row */
     this.byRow = [];
 
+    // The rectangles go to custom properties: the stylesheet places by them on a wide screen
+    // and lays the same elements out in one column on a narrow one.
     const form = passaBanda.formRect;
-    container.style.width = px(form.width);
-    container.style.height = px(form.height);
+    container.style.setProperty('--form-width', px(form.width));
+    container.style.setProperty('--form-height', px(form.height));
     container.style.backgroundColor = hex(passaBanda.formColour);
     document.documentElement.style.backgroundColor = hex(passaBanda.formColour);
 
@@ -87,15 +90,11 @@ export class Form1 {
     if (control.border === 'single' && control.kind === 'label')
       element.classList.add('border-single');
     const { left, top, width, height } = control.rect;
-    Object.assign(element.style, {
-      left: px(left),
-      top: px(top),
-      width: px(width),
-      height: px(height),
-    });
+    for (const [property, units] of Object.entries({ left, top, width, height }))
+      element.style.setProperty(`--${property}`, px(units));
     if (control.back !== null) element.style.backgroundColor = hex(control.back);
     if (control.font.points > 0) {
-      element.style.fontSize = `${control.font.points}pt`;
+      element.style.setProperty('--font-size', `${control.font.points}pt`);
       element.style.fontWeight = control.font.bold ? '700' : '400';
     }
     if (control.kind !== 'picture' && control.kind !== 'entry')

@@ -1,5 +1,6 @@
 // Start-up: the module and the window, then the four buttons wired to the module's presses,
-// the tab ring, the fit to narrow screens, the focus in Text1 and the offline worker.
+// the tab ring, the boxes of "Analizza un circuito", F6, the focus in Text1 and the offline
+// worker.
 import { loadPassaBanda } from './module.js';
 import { Form1 } from './form1.js';
 import { MessageDialog } from './message_dialog.js';
@@ -7,19 +8,26 @@ import { decimalSeparator } from './number_format.js';
 import { showSchematic } from './schematic.js';
 import { endProgram } from './esci.js';
 import { fillFromFragment, fragmentOf } from './share.js';
+import { buildGivenParts, partNames } from './given_parts.js';
+import { PaneSwitch } from './panel_keys.js';
 
 const passaBanda = await loadPassaBanda(fetch('passabanda.wasm'));
 const container = document.getElementById('Form1');
 const form = new Form1(container, passaBanda);
-// The panel is code and a module of its own, fetched at the first Calcola that gives results,
-// or taken from the offline cache; offline and never fetched, it is not asked for, and its
-// place says so in one line.
+// The browser's decimal separator, asked once: the first number format of a page costs time
+// to make, spent at idle after ready rather than in the first press.
+let separator = null;
+const separatorNow = () => (separator ??= decimalSeparator(navigator.language));
+
+// The panel is code, a stylesheet and a module of its own, fetched together at idle after
+// ready, or taken from the offline cache; offline and never fetched, it is not asked for, and
+// its place says so in one line.
 async function fetchable(file) {
   const cached = await globalThis.caches?.match(file);
   if (!cached && !navigator.onLine) throw new Error('offline');
   return cached;
 }
-async function loadAnalysis() {
+async function fetchAnalysis() {
   const cached = await fetchable('passabanda_analysis.wasm');
   return loadPassaBanda(cached ?? fetch('passabanda_analysis.wasm'));
 }
@@ -31,6 +39,13 @@ function sayOffline() {
   analysisSection.replaceChildren(line);
   analysisSection.hidden = false;
 }
+/** @type {Promise<import('./module.js').PassaBanda>|null} fetched at idle, not yet taken */
+let analysisAhead = null;
+function loadAnalysis() {
+  const load = analysisAhead ?? fetchAnalysis();
+  analysisAhead = null;
+  return load;
+}
 /** @type {import('./panel.js').AnalysisPanel|null} the panel, once made */
 let panel = null;
 /** @type {Promise<import('./panel.js').AnalysisPanel|null>|null} */
@@ -38,12 +53,11 @@ let panelLoad = null;
 function analysisPanel() {
   panelLoad ??= fetchable('panel.js')
     .then(() => import('./panel.js'))
-    // The separator is asked when the panel draws: the browser's number formats cost time
-    // to make, which the start need not spend.
     .then(({ AnalysisPanel }) => {
       analysisSection.replaceChildren();
       panel = new AnalysisPanel(analysisSection, loadAnalysis,
-        () => decimalSeparator(navigator.language), fragmentOf, form.element('Text1'));
+        separatorNow, fragmentOf);
+      panel.choose(shared);
       return panel;
     })
     .catch(() => {
@@ -51,6 +65,19 @@ function analysisPanel() {
       return null;
     });
   return panelLoad;
+}
+function fetchPanelAhead() {
+  // The stylesheet into the browser's cache, for the panel's link to find.
+  fetchable('panel.css').then((cached) => cached ?? fetch('panel.css').then((r) => r.arrayBuffer()))
+    .catch(() => {});
+  if (!panel) {
+    const load = fetchAnalysis();
+    analysisAhead = load;
+    load.catch(() => {
+      if (analysisAhead === load) analysisAhead = null;
+    });
+  }
+  analysisPanel();
 }
 
 const announcer = document.getElementById('Announcer');
@@ -65,7 +92,7 @@ function announce(text) {
 for (const { control, element } of form.buttons()) {
   element.addEventListener('click', async () => {
     const entries = form.entryBoxes().map((box) => box.value);
-    const answer = passaBanda.press(control.row, entries, decimalSeparator(navigator.language));
+    const answer = passaBanda.press(control.row, entries, separatorNow());
     if (answer.kind === 'writes') {
       form.apply(answer.writes);
       announce(answer.announcement);
@@ -90,6 +117,7 @@ for (const { control, element } of form.buttons()) {
       await new MessageDialog(passaBanda.title, answer.text).show();
     } else {
       panel?.end();
+      document.getElementById('Pannello').remove();
       endProgram(container);
     }
   });
@@ -109,22 +137,39 @@ container.addEventListener('keydown', (event) => {
   }
 });
 
-// Narrower than the window, the whole window is scaled down to the width, never laid out anew.
-const fit = document.getElementById('Fit');
-const { width, height } = passaBanda.formRect;
-function fitToWidth() {
-  const scale = Math.min(1, document.documentElement.clientWidth / (width / 15));
-  container.style.transform = scale < 1 ? `scale(${scale})` : '';
-  fit.style.height = scale < 1 ? `${(height / 15) * scale}px` : '';
-}
-fitToWidth();
-window.addEventListener('resize', fitToWidth);
+// "Analizza un circuito" from the start; the panel's code and module come at its first press.
+const given = buildGivenParts(document.getElementById('Circuito'));
+given.button.addEventListener('click', async () => {
+  analysisSection.setAttribute('aria-busy', 'true');
+  const made = await analysisPanel();
+  if (made) {
+    made.showParts(given.texts(), given.fields);
+  } else {
+    analysisSection.removeAttribute('aria-busy');
+    sayOffline();
+  }
+});
+new PaneSwitch(document.getElementById('Pannello'),
+  () => (analysisSection.hidden ? null : analysisSection.querySelector('h2')) ?? given.title,
+  form.element('Text1'));
 
-fillFromFragment(form.entryBoxes());
+/** @type {import('./share.js').SharedChoices} the panel's choices of the link opened */
+let shared = {};
+fillFromFragment(form.entryBoxes(), partNames.map((name) => given.fields[name].input), (choices) => {
+  shared = choices;
+  panel?.choose(choices);
+});
 form.element('Text1').focus();
 performance.mark('passabanda-ready');
 
 // The picture after the window takes input.
 setTimeout(() => showSchematic(form.element('Image1'), passaBanda));
+
+// At idle after ready: the separator, and the panel's files all at once.
+const whenIdle = globalThis.requestIdleCallback ?? ((work) => setTimeout(work, 1));
+whenIdle(() => {
+  separatorNow();
+  fetchPanelAhead();
+});
 
 navigator.serviceWorker?.register('service_worker.js').catch(() => {});

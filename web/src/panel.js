@@ -1,14 +1,17 @@
 // The panel "Analisi" beside the window: after each Calcola that gives results, the design of
-// those entry texts analysed by the module (series parts, performance, response plot, op-amp,
-// tolerances, netlist, share link); Azzera clears it. Its own inputs change the analysis of
-// that same design. Here: when to analyse and what to show; the elements are panel_view.js's,
-// F6 panel_keys.js's, the copy and the download panel_actions.js's.
+// those entry texts analysed by the module (best combinations, series parts, performance,
+// response plot, op-amp and the op-amps on the market, supply, tolerances, netlist, sheet for the
+// bench, share link); at "Analizza", the parts given in "Analizza un circuito" instead; Azzera
+// clears it. Its own inputs, and a row of the combinations taken, change the analysis of that
+// same design or parts. Here: when to analyse and what to show; the elements are
+// panel_view.js's, panel_combinations.js's and panel_bench.js's, the copy and the download
+// panel_actions.js's.
 import { analyse, choices } from './analysis.js';
 import { drawPlot } from './plot.js';
 import { buildPanel, clearTable, element, fillChoice, fillTable } from './panel_view.js';
-import { PaneSwitch } from './panel_keys.js';
 import { copyText, downloadNetlist } from './panel_actions.js';
-import { blankBench, endBench, labelBench, renderBench, wireBench } from './panel_bench.js';
+import { blankBench, chooseSupply, endBench, labelBench, renderBench, sharedSupply, wireBench } from './panel_bench.js';
+import { buildCombinations, clearCombinations, fillCombinations, useButton } from './panel_combinations.js';
 
 export class AnalysisPanel {
   /**
@@ -17,15 +20,13 @@ export class AnalysisPanel {
    *   fetched when the panel first needs it
    * @param {() => string} separator the decimal separator of the panel's figures, asked only
    *   when the panel draws
-   * @param {(entries: string[]) => string} fragmentOf the share link's fragment for entries
-   * @param {HTMLElement} windowStart where F6 goes in the window when it comes from nowhere there
+   * @param {typeof import('./share.js').fragmentOf} fragmentOf the share link's fragment
    */
-  constructor(section, loadAnalysis, separator, fragmentOf, windowStart) {
+  constructor(section, loadAnalysis, separator, fragmentOf) {
     this.section = section;
     this.loadAnalysis = loadAnalysis;
     this.separator = separator;
     this.fragmentOf = fragmentOf;
-    this.windowStart = windowStart;
     /** @type {Promise<import('./module.js').PassaBanda>|null} */
     this.analysisModule = null;
     /** @type {import('./analysis.js').Choices|null} the module's names, once read */
@@ -34,6 +35,14 @@ export class AnalysisPanel {
     this.asked = 0;
     /** @type {string[]|null} the entry texts of the Calcola shown */
     this.entries = null;
+    /** @type {string[]|null} the texts of the parts given shown, instead of entries */
+    this.parts = null;
+    /** @type {Object<string, import('./given_parts.js').PartField>} the boxes of parts given */
+    this.partFields = {};
+    /** The row of the combinations taken, 0 the nearest values. */
+    this.taken = 0;
+    /** @type {import('./share.js').SharedChoices} a link's choices, not yet applied */
+    this.pending = {};
     /** @type {import('./panel_view.js').PanelView|null} */
     this.view = null;
     /** @type {Promise<void>|null} the panel built, at its first Calcola, and styled */
@@ -43,6 +52,14 @@ export class AnalysisPanel {
   /** Builds the panel's elements and wires them: nothing is made before a Calcola asks. */
   build() {
     const v = this.view = buildPanel(this.section);
+    this.combinations = buildCombinations(v.note);
+    v.figures.push(this.combinations.group);
+    clearCombinations(this.combinations);
+    // Another series offers other rows: the nearest values again.
+    for (const select of [v.series.select, v.capacitors.select])
+      select.addEventListener('change', () => {
+        this.taken = 0;
+      });
     for (const input of [v.series.select, v.capacitors.select, v.simulator, v.ideal, v.singlePole,
       v.bench.supply.select, ...Object.values(v.inputs).map((field) => field.input)])
       input.addEventListener('change', () => this.update());
@@ -50,12 +67,11 @@ export class AnalysisPanel {
     v.copyLink.addEventListener('click', () => copyText(v.link.href, v.status, 'Collegamento copiato negli appunti'));
     v.download.addEventListener('click', () => downloadNetlist(v.netlist.value, v.status));
     wireBench(v.bench, v.status);
-    new PaneSwitch(this.section, v.title, this.windowStart);
 
     // The plot is drawn for the width it has; a new width draws it again.
     this.plotWidth = 0;
     new ResizeObserver(() => {
-      if (this.entries && v.plotBox.clientWidth !== this.plotWidth) this.update();
+      if (this.shown() && v.plotBox.clientWidth !== this.plotWidth) this.update();
     }).observe(v.plotBox);
     return v.styled;
   }
@@ -71,17 +87,66 @@ export class AnalysisPanel {
     else if (button === 'Command2') this.clear();
   }
 
+  /** @param {string[]} entries the window's texts at Calcola */
   show(entries) {
+    this.start([...entries], null);
+  }
+
+  /**
+   * At "Analizza": the parts given, never mixed with the window's design.
+   * @param {string[]} texts R1 … C2
+   * @param {Object<string, import('./given_parts.js').PartField>} fields their boxes, for the hints
+   */
+  showParts(texts, fields) {
+    this.partFields = fields;
+    this.start(null, [...texts]);
+  }
+
+  start(entries, parts) {
     this.built ??= this.build();
     this.blank();
-    this.entries = [...entries];
+    this.entries = entries;
+    this.parts = parts;
+    // A link's row counts for the first analysis after it was opened.
+    this.taken = this.pending.taken ?? 0;
+    this.pending = { ...this.pending, taken: undefined };
     this.view.status.textContent = '';
     this.update();
+  }
+
+  /** Whether the panel shows a design or parts given. */
+  shown() {
+    return Boolean(this.entries || this.parts);
+  }
+
+  /**
+   * A link's choices: the series at once if the panel has its names, else when it does; the
+   * row at the next analysis.
+   * @param {import('./share.js').SharedChoices} choices
+   */
+  choose(choices) {
+    this.pending = { ...choices };
+    if (this.names) this.applyChoices();
+  }
+
+  applyChoices() {
+    const v = this.view;
+    const { series, capacitors, supply, volts } = this.pending;
+    if (series && this.names.series.names.includes(series)) v.series.select.value = series;
+    if (capacitors && this.names.capacitors.names.includes(capacitors)) v.capacitors.select.value = capacitors;
+    chooseSupply(v.bench, this.names, supply, volts);
+  }
+
+  /** A row of the combinations taken into the rest of the panel; the focus stays on its button. */
+  async use(row) {
+    this.taken = row;
+    if (await this.update()) useButton(this.combinations, row)?.focus();
   }
 
   clear() {
     if (!this.view) return;
     this.entries = null;
+    this.parts = null;
     this.section.hidden = true;
     this.blank();
     this.view.status.textContent = '';
@@ -95,6 +160,7 @@ export class AnalysisPanel {
     const v = this.view;
     if (!v) return;
     for (const table of v.tables) clearTable(table);
+    clearCombinations(this.combinations);
     v.plotBox.replaceChildren();
     v.legend.replaceChildren();
     v.summary.replaceChildren();
@@ -118,6 +184,8 @@ export class AnalysisPanel {
       series: v.series.select.value,
       capacitors: v.capacitors.select.value,
       inputs: Object.fromEntries(Object.entries(v.inputs).map(([name, field]) => [name, field.input.value])),
+      taken: this.taken,
+      parts: this.parts,
       singlePole: v.singlePole.checked,
       ltspice: v.simulator.value === 'ltspice',
       supply: v.bench.supply.select.value,
@@ -151,7 +219,7 @@ export class AnalysisPanel {
       // Calcola tries again.
       this.analysisModule = null;
       await this.built;
-      if (asked !== this.asked || !this.entries) return false;
+      if (asked !== this.asked || !this.shown()) return false;
       this.section.hidden = false;
       this.view.status.textContent = 'L\'analisi non è disponibile senza rete: riprova quando la rete torna.';
       return false;
@@ -164,9 +232,10 @@ export class AnalysisPanel {
       fillChoice(v.capacitors, this.names.capacitors);
       fillChoice(v.bench.supply, this.names.supply);
       labelBench(v.bench, this.names);
+      this.applyChoices();
     }
     await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted)));
-    if (asked !== this.asked || !this.entries) return false;
+    if (asked !== this.asked || !this.shown()) return false;
     this.section.hidden = false;
     // The figures' places shown before the plot's width is read; a note hides them again.
     v.note.hidden = true;
@@ -174,7 +243,7 @@ export class AnalysisPanel {
     const options = this.options();
     const answer = analyse(module, this.names, this.entries, options);
     const refused = answer.kind === 'refused' ? answer.refused : [];
-    for (const [name, field] of Object.entries(v.inputs)) {
+    for (const [name, field] of [...Object.entries(v.inputs), ...(this.parts ? Object.entries(this.partFields) : [])]) {
       const wrong = refused.find((refusal) => refusal.input === name);
       if (wrong) field.input.setAttribute('aria-invalid', 'true');
       else field.input.removeAttribute('aria-invalid');
@@ -198,6 +267,8 @@ export class AnalysisPanel {
   /** @param {import('./analysis.js').PanelDocument} d */
   render(d) {
     const v = this.view;
+    this.taken = d.taken;
+    fillCombinations(this.combinations, d, (row) => this.use(row));
     fillTable(v.parts, d.parts);
     fillTable(v.performance, d.performance);
     fillTable(v.opAmp, d.opAmp);
@@ -213,7 +284,12 @@ export class AnalysisPanel {
       return item;
     }));
     v.netlist.value = d.netlist;
-    v.link.href = this.fragmentOf(this.entries);
+    // The choices the panel starts with go without saying.
+    const chosen = (field, choice) => (field.select.value === choice.names[choice.chosen] ? undefined : field.select.value);
+    v.link.href = this.fragmentOf(this.entries, {
+      series: chosen(v.series, this.names.series), capacitors: chosen(v.capacitors, this.names.capacitors),
+      ...sharedSupply(v.bench, this.names), taken: this.taken, parts: this.parts ?? undefined,
+    });
     renderBench(v.bench, d);
   }
 }

@@ -2,9 +2,7 @@
 // controls and tables, the buttons Stampa and Distinta base (CSV), and the sheet itself, on
 // the page only for print (panel.css). The texts are the module's, labels included (set once
 // the module's choices are read); here they are placed.
-import { choiceField, element, fillTable, numberInput, table, withNote } from './panel_view.js';
-
-const id = (name) => `Analisi-${name}`;
+import { choiceField, element, fillTable, id, numberInput, table, withNote } from './panel_view.js';
 
 /**
  * The bench's elements: the supply's group, the op-amps' table for the op-amp's group, the
@@ -56,6 +54,8 @@ export function buildBench() {
     sheetTitle, about, print, bom, sheet, sheetView,
     /** @type {import('./analysis.js').BenchLabels|null} the module's labels, once read */
     labels: null,
+    /** The volts the supply's kind chosen starts from, once the labels are read. */
+    started: '',
     tables: [supplyTable, opAmps, sheetParts, sheetFigures],
   };
 }
@@ -79,15 +79,46 @@ export function labelBench(b, names) {
   b.bom.textContent = l.bom;
   b.sheetView.picture.setAttribute('aria-label', l.schematic);
   b.sheet.setAttribute('aria-label', l.sheet);
-  const volts = () => names.supplyVolts[names.supply.names.indexOf(b.supply.select.value)];
-  let started = volts();
-  if (!b.supplyVolts.input.value) b.supplyVolts.input.value = started;
+  b.started = startOf(b, names);
+  if (!b.supplyVolts.input.value) b.supplyVolts.input.value = b.started;
   b.load.wrapper.hidden = b.supply.select.selectedIndex !== 1;
-  b.supply.select.addEventListener('change', () => {
-    if (b.supplyVolts.input.value === started) b.supplyVolts.input.value = volts();
-    started = volts();
-    b.load.wrapper.hidden = b.supply.select.selectedIndex !== 1;
-  });
+  b.supply.select.addEventListener('change', () => chooseSupply(b, names, b.supply.select.value));
+}
+
+/** The volts the supply's kind chosen starts from. */
+const startOf = (b, names) => names.supplyVolts[names.supply.names.indexOf(b.supply.select.value)];
+
+/**
+ * A supply's kind chosen, by the select or by a link: the volts follow the kind while they are
+ * the last kind's own, unless `volts` says them; the load is asked on a single supply only.
+ * @param {BenchView} b
+ * @param {import('./analysis.js').Choices} names
+ * @param {string} [supply] a name of names.supply, else the kind stays
+ * @param {string} [volts]
+ */
+export function chooseSupply(b, names, supply, volts) {
+  if (supply && names.supply.names.includes(supply)) b.supply.select.value = supply;
+  const start = startOf(b, names);
+  if (volts !== undefined) b.supplyVolts.input.value = volts;
+  else if (b.supplyVolts.input.value === b.started) b.supplyVolts.input.value = start;
+  b.started = start;
+  b.load.wrapper.hidden = b.supply.select.selectedIndex !== 1;
+}
+
+/**
+ * The supply as a link carries it: its kind and its volts, each only when not where the panel
+ * starts.
+ * @param {BenchView} b
+ * @param {import('./analysis.js').Choices} names
+ * @returns {{supply?: string, volts?: string}}
+ */
+export function sharedSupply(b, names) {
+  const supply = b.supply.select.value;
+  const volts = b.supplyVolts.input.value;
+  return {
+    supply: supply === names.supply.names[names.supply.chosen] ? undefined : supply,
+    volts: volts === startOf(b, names) ? undefined : volts,
+  };
 }
 
 /**

@@ -93,8 +93,9 @@ export function clearTable(table) {
   notes.get(table).hidden = true;
 }
 
-const id = (name) => `Analisi-${name}`;
+export const id = (name) => `Analisi-${name}`;
 
+/** @param {string} name @returns {HTMLTableElement} a table of the panel, with its note */
 export function table(name) {
   const t = /** @type {HTMLTableElement} */ (element('table', { className: 'panel-table', id: id(name) }));
   const note = element('p', { className: 'panel-note', id: id(`${name}-nota`) });
@@ -124,7 +125,7 @@ export function buildPanel(section) {
   section.classList.add('panel');
   section.setAttribute('aria-labelledby', id('titolo'));
   const title = element('h2', { id: id('titolo'), tabindex: '-1' }, 'Analisi');
-  const keys = element('p', { className: 'panel-note' },
+  const keys = element('p', { className: 'panel-note panel-keys' },
     'F6 passa dalla finestra all\'analisi e ritorno; Tab scorre i comandi di ciascuna.');
 
   const series = choiceField(id('serie'));
@@ -196,7 +197,7 @@ export function buildPanel(section) {
   const copyLink = element('button', { type: 'button', className: 'panel-button' }, 'Copia il collegamento');
   share.append(element('h3', { id: id('condividi') }, 'Condividi'),
     element('p', { className: 'panel-note' },
-      'Il collegamento porta i cinque valori scritti; aprirlo li riscrive nelle caselle e non calcola nulla.'),
+      'Il collegamento porta i valori scritti e le scelte dell\u2019analisi; aprirlo li riscrive e non calcola nulla.'),
     link, copyLink);
 
   const status = element('p', { className: 'panel-status', role: 'status' });

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { test } from 'node:test';
 import { loadPassaBanda } from '../src/module.js';
+import { controls, messages } from './cases.mjs';
 import { siteFolder } from './site.mjs';
 
 const bytes = await readFile(`${siteFolder}/passabanda.wasm`);
@@ -17,24 +18,27 @@ test('imports only the three WASI calls, which the loader answers quietly', () =
   assert.deepEqual(imports.sort(), ['fd_close', 'fd_seek', 'fd_write']);
 });
 
-test('the table: 42 controls, the caption, the form colour and client area', () => {
-  const controls = passaBanda.controls();
-  assert.equal(controls.length, 42);
+test('the table: the 42 controls of the golden table, the caption, the form colour and client area', () => {
+  const table = passaBanda.controls();
+  const hex = (colour) => `#${colour.toString(16).padStart(6, '0').toUpperCase()}`;
+  assert.deepEqual(table.map((c) => ({
+    name: c.name, kind: c.kind, units: [c.rect.left, c.rect.top, c.rect.width, c.rect.height],
+    caption: c.caption, back: c.back === null ? '-' : hex(c.back), points: c.font.points,
+    bold: c.font.bold, align: c.align, border: c.border,
+  })), controls);
+  assert.deepEqual(table.map((c) => c.row), [...controls.keys()]);
   assert.equal(passaBanda.title, 'Passa Banda');
   assert.equal(passaBanda.formColour, 0xc0c0ff);
   assert.deepEqual(passaBanda.formRect, { left: 1935, top: 1245, width: 9240, height: 6060 });
-  assert.deepEqual(controls.at(-1), {
+  // All that a control carries, the golden table's fields and the rest, for the picture.
+  assert.deepEqual(table.at(-1), {
     row: 41, name: 'Image1', kind: 'picture', tabStop: false,
     rect: { left: 120, top: 2280, width: 6345, height: 2865 }, caption: '', back: null,
     font: { points: 0, bold: false, face: 'sansSerif' }, align: 'left', border: 'sunken',
     accessible: {
-      name: 'Schema del filtro', description: controls.at(-1).accessible.description, label: null, result: null,
+      name: 'Schema del filtro', description: table.at(-1).accessible.description, label: null, result: null,
     },
   });
-  const omega = controls.find((c) => c.name === 'Label8(11)');
-  assert.equal(omega.caption, '[\u03a9]');
-  assert.deepEqual(omega.font, { points: 9, bold: true, face: 'withOmega' });
-  assert.equal(controls.find((c) => c.name === 'Command4').back, 0x0000ff);
 });
 
 // The enumerations cross by name: each name against controls known to carry it.
@@ -68,10 +72,7 @@ test('presses answer as the Form1 layer does', () => {
     ['Command1', worked, ',', { kind: 'writes', texts: ['159,15E+02', '837,66E+00', '318,31E+03'] }],
     ['Command4', ['', '', '1000', '', ''], '.', { kind: 'writes', texts: ['100E-10', '120E-10'] }],
     ['Command2', worked, '.', { kind: 'writes', texts: ['', '', '', '', '', '', '', ''] }],
-    ['Command1', ['', '', '', '', ''], '.',
-      { kind: 'message', text: 'Hai dimenticato di scrivere il guadagno di centro banda A in dB' }],
-    ['Command4', ['', '', '0', '', ''], '.',
-      { kind: 'message', text: 'La frequenza di centro banda non pu\u00f2 essere 0!' }],
+    ...messages.map((m) => [m.button, m.entries, ',', { kind: 'message', text: m.text }]),
     ['Command3', worked, '.', { kind: 'end' }],
     ['Label1', worked, '.', { kind: 'writes', texts: [] }],
   ];

@@ -1,5 +1,6 @@
 // The panel's bench on the page: the op-amps on the market, the supply's choice and what one
-// supply adds, the sheet printed on one A4 page holding every item (read back by pdftotext and
+// supply adds, all of them following a row of the combinations taken, the supply in the share
+// link, the sheet printed on one A4 page holding every item (read back by pdftotext and
 // pictured by pdftoppm into the screenshots), the bill of materials read by Python's csv,
 // axe-core and the keyboard.
 import assert from 'node:assert/strict';
@@ -74,6 +75,44 @@ test('the op-amps on the market, and one supply with its parts, netlist and head
   await settled(page);
   assert.equal(await page.getByLabel('Tensione (V)').inputValue(), '5');
   assert.deepEqual(problems, []);
+});
+
+test('a row taken: the op-amps, the supply and the sheet are its; the link carries the supply', async () => {
+  const { page, problems } = await site.open(italian);
+  await calcola(page);
+  await singleSupply(page);
+  await page.getByLabel('Tensione (V)').fill('5');
+  await page.getByLabel('Tensione (V)').press('Tab');
+  await settled(page);
+  const nearest = await rows(page, 'Analisi-commercio');
+  await page.getByRole('button', { name: 'Usa la combinazione 1' }).click();
+  await settled(page);
+  await page.waitForFunction(() => document.getElementById('Analisi-circuito').textContent.includes('combinazione 1'));
+  assert.notDeepEqual(await rows(page, 'Analisi-commercio'), nearest, 'the op-amps in the row\'s circuit');
+  // About 2·R3 = 780 kΩ for its R3 of 390 kΩ, not the 680 kΩ of the nearest values' 330 kΩ.
+  assert.deepEqual((await rows(page, 'Analisi-alimentazione-tabella'))[1].slice(0, 2), ['Rb1', '750 kΩ']);
+  const netlist = await page.getByLabel('Netlist SPICE').inputValue();
+  for (const line of ['R3 inv out 390000', 'Vcc vcc 0 DC 5']) assert.ok(netlist.split('\n').includes(line), line);
+  const items = (await sheetItems(page)).map(spaced);
+  assert.ok(items.includes(spaced('Analisi del progetto della finestra. Circuito analizzato: combinazione 1 '
+    + '(16 kΩ, 1 kΩ, 390 kΩ, 10 nF, 6,8 nF).')));
+  const parts = await rows(page, 'Analisi-foglio-componenti');
+  assert.deepEqual(parts.find((row) => row[0] === 'C2').slice(0, 3), ['C2', '6,8 nF', 'E6']);
+  assert.deepEqual(parts.find((row) => row[0] === 'Rb1').slice(0, 2), ['Rb1', '750 kΩ']);
+
+  const href = await page.getByRole('link', { name: 'Collegamento a questo progetto' }).getAttribute('href');
+  assert.equal(href, '#A=20&B=100&fo=1000&C1=1E-8&C2=1E-8&alimentazione=singola%20V&tensione=5&riga=1');
+  const { page: opened, problems: openedProblems } = await site.open(italian);
+  await opened.goto(`${site.url}${href}`);
+  await opened.waitForFunction(() => document.activeElement?.id === 'Text1');
+  await opened.getByRole('button', { name: 'Calcola' }).click();
+  await settled(opened);
+  await opened.waitForFunction(() => document.getElementById('Analisi-circuito')?.textContent.includes('combinazione 1'));
+  assert.equal(await opened.getByRole('combobox', { name: 'Alimentazione' }).inputValue(), 'singola V');
+  assert.equal(await opened.getByLabel('Tensione (V)').inputValue(), '5');
+  assert.equal(await opened.getByLabel('Carico (kΩ)').isVisible(), true);
+  assert.ok((await opened.getByLabel('Netlist SPICE').inputValue()).includes('\nVcc vcc 0 DC 5\n'));
+  assert.deepEqual([...problems, ...openedProblems], []);
 });
 
 test('Stampa: one A4 page holding every item of the sheet, pictured', async () => {

@@ -1,37 +1,13 @@
-// The four buttons on the page, through the module: results, every message in its dialog,
-// labels untouched by a message, Azzera and Esci.
+// The four buttons on the page, through the module: results, every message of the table of
+// messages in its dialog, labels untouched by a message, Azzera and Esci.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { messages } from './cases.mjs';
 import { fill, screenshot, siteInBrowser, texts } from './site.mjs';
 
 const results = ['Label9', 'Label10', 'Label11', 'Label12', 'Label17'];
 const entries = ['Text1', 'Text2', 'Text3', 'Text4', 'Text5'];
 const worked = { Text1: '20', Text2: '100', Text3: '1000', Text4: '1E-8', Text5: '1E-8' };
-const example = ' Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3';
-
-// [button, A, B, fo, C1, C2, message]
-const messages = [
-  ['Command1', '', '', '', '', '', 'Hai dimenticato di scrivere il guadagno di centro banda A in dB'],
-  ['Command1', '2 0', '', '', '', '', `Errore di inserimento dati per il guadagno di centro banda A.${example}`],
-  ['Command1', '0', '', '', '', '', 'Hai dimenticato di scrivere la larghezza di banda B!!'],
-  ['Command1', '20', '0', '', '', '', 'La larghezza di banda B non può essere 0!'],
-  ['Command1', '20', '1E+2', '', '', '', `Errore di inserimento dati per la larghezza di banda B.${example}`],
-  ['Command1', '20', '100', '', '', '', 'Hai dimenticato di scrivere la frequenza di centro banda!!'],
-  ['Command1', '20', '100', '0', '', '', 'La frequenza di centro banda non può essere 0!'],
-  ['Command1', '20', '100', '1,5', '', '', `Errore di inserimento dati per frequenza di centro banda fo.${example}`],
-  ['Command1', '20', '100', '1000', '', '', 'Hai dimenticato di scrivere il valore di C1!!'],
-  ['Command1', '20', '100', '1000', '0', '', 'C1 non può essere 0!'],
-  ['Command1', '20', '100', '1000', ' 1E-8', '', `Errore di inserimento dati per C1.${example}`],
-  ['Command1', '20', '100', '1000', '1E-8', '', 'Hai dimenticato di scrivere il valore di C2!!'],
-  ['Command1', '20', '100', '1000', '1E-8', '0', 'C2 non può essere 0!'],
-  ['Command1', '20', '100', '1000', '1E-8', '1E-8 ', `Errore di inserimento dati per C2.${example}`],
-  ['Command1', '60', '100', '1000', '1E-8', '1E-8', 'Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe'],
-  ['Command1', '20', '-100', '1000', '1E-8', '1E-8', 'La larghezza di banda B non può essere negativa!'],
-  ['Command1', '20', '100', '1000', '-1E-8', '1E-8', 'C1 non può essere negativo!'],
-  ['Command4', '', '', '', '', '', 'Hai dimenticato di scrivere la frequenza di centro banda fo'],
-  ['Command4', '', '', '0', '', '', 'La frequenza di centro banda non può essere 0!'],
-  ['Command4', '', '', '１', '', '', `Errore di inserimento dati per la frequenza di centro banda fo.${example}`],
-];
 
 const site = siteInBrowser();
 
@@ -56,9 +32,8 @@ test('every message in its dialog, whole, with the labels as they were', async (
   await page.click('#Command1');
   await page.click('#Command4');
   const before = await texts(page, results);
-  for (const [button, ...row] of messages) {
-    const message = row.pop();
-    await fill(page, Object.fromEntries(entries.map((name, i) => [name, row[i]])));
+  for (const { button, entries: typed, text: message } of messages) {
+    await fill(page, Object.fromEntries(entries.map((name, i) => [name, typed[i]])));
     await page.focus(`#${button}`);
     await page.click(`#${button}`);
     const dialog = page.getByRole('alertdialog', { name: 'Passa Banda' });

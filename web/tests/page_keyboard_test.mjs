@@ -50,7 +50,7 @@ test('entry boxes hold any text as typed, unlimited, unchecked while typing', as
     const e = document.getElementById('Text1');
     return [e.spellcheck, e.autocomplete, e.inputMode, e.maxLength, e.getAttribute('autocorrect')];
   });
-  assert.deepEqual(attributes, [false, 'off', 'decimal', -1, 'off']);
+  assert.deepEqual(attributes, [false, 'off', 'text', -1, 'off']);
 });
 
 test('a focused button presses with Space and with Enter', async () => {

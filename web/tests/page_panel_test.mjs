@@ -5,7 +5,8 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { test } from 'node:test';
-import { fill, screenshot, siteInBrowser, texts } from './site.mjs';
+import { workedPanel, workedPanelLine } from './cases.mjs';
+import { fill, ready, screenshot, siteInBrowser, texts } from './site.mjs';
 
 const worked = { Text1: '20', Text2: '100', Text3: '1000', Text4: '1E-8', Text5: '1E-8' };
 const entries = Object.keys(worked);
@@ -46,50 +47,30 @@ test('the worked example: parts, performance, op-amp, tolerances, plot and netli
   await panel.waitFor();
 
   assert.deepEqual(await table(page, 'Analisi-valori'), {
-    caption: 'Valori normalizzati (E24; condensatori come scritti)',
-    rows: [
-      ['Componente', 'Valore calcolato', 'Valore normalizzato', 'Scostamento'],
-      ['R1', '15,9 kΩ', '16 kΩ', '+0,53 %'],
-      ['R2', '837,7 Ω', '820 Ω', '−2,11 %'],
-      ['R3', '318,3 kΩ', '330 kΩ', '+3,67 %'],
-      ['C1', '10 nF', '10 nF', '0,00 %'],
-      ['C2', '10 nF', '10 nF', '0,00 %'],
-    ],
+    caption: workedPanelLine('parts.caption')[0],
+    rows: [workedPanelLine('parts.head'), ...workedPanel('parts')],
   });
-  assert.deepEqual((await table(page, 'Analisi-prestazioni')).rows.slice(1), [
-    ['fo', '1,00 kHz', '992 Hz', '−0,80 %'],
-    ['B', '100 Hz', '96,5 Hz', '−3,54 %'],
-    ['Q', '10,0', '10,3', '+2,84 %'],
-    ['A', '20,0 dB', '20,3 dB', '+0,27 dB'],
-  ]);
-  assert.deepEqual((await table(page, 'Analisi-operazionale-tabella')).rows.slice(1), [
-    ['GBW per fo, B e A entro l’1 %', '1,66 MHz'],
-    ['GBW per fo, B e A entro il 5 %', '362 kHz'],
-    ['Guadagno di rumore a fo', '213 (46,5 dB)'],
-    ['Slew rate per 1 V di picco a fo', '6,23 V/ms'],
-  ]);
-  assert.equal((await table(page, 'Analisi-operazionale-tabella')).caption,
-    'Amplificatore operazionale (modello: A0 = 10⁵, un polo)');
+  assert.deepEqual((await table(page, 'Analisi-prestazioni')).rows.slice(1), workedPanel('performance'));
+  assert.deepEqual(await table(page, 'Analisi-operazionale-tabella'), {
+    caption: workedPanelLine('opAmp.caption')[0],
+    rows: [['Grandezza', 'Valore'], ...workedPanel('opAmp')],
+  });
   // The tolerances' model, under their table and describing it.
   const model = page.locator('#Analisi-tolleranze-nota');
-  assert.equal(await model.textContent(), 'Caso peggiore: i 32 estremi delle tolleranze. '
-    + 'Intervallo al 95 %: 10\u00a0000 prove, ogni componente uniforme entro la sua tolleranza.');
+  assert.equal(await model.textContent(), workedPanelLine('tolerances.note')[0]);
   assert.equal(await model.isVisible(), true);
   assert.equal(await page.locator('#Analisi-tolleranze').getAttribute('aria-describedby'), 'Analisi-tolleranze-nota');
   assert.equal(await page.locator('#Analisi-operazionale-tabella-nota').isHidden(), true, 'no n.d. to explain');
-  assert.deepEqual((await table(page, 'Analisi-tolleranze')).rows.slice(1), [
-    ['fo', '992 Hz', 'da 935\u00a0Hz a 1,05\u00a0kHz', 'da 954\u00a0Hz a 1,03\u00a0kHz'],
-    ['B', '96,5 Hz', 'da 91,0\u00a0Hz a 103\u00a0Hz', 'da 92,7\u00a0Hz a 100\u00a0Hz'],
-    ['A', '20,3 dB', 'da 19,6\u00a0dB a 20,9\u00a0dB', 'da 19,9\u00a0dB a 20,6\u00a0dB'],
-  ]);
-  assert.equal((await table(page, 'Analisi-sensibilita')).rows.length, 4);
+  assert.deepEqual((await table(page, 'Analisi-tolleranze')).rows.slice(1), workedPanel('tolerances'));
+  assert.deepEqual((await table(page, 'Analisi-sensibilita')).rows,
+    [workedPanelLine('sensitivities.head'), ...workedPanel('sensitivities')]);
 
   // The plot: an image named by its summary, two curves in each frame, the decades, fo and
   // the −3 dB points; the same response as a table for screen readers.
   const plot = page.getByRole('img', { name: /guadagno massimo/ });
   assert.equal(await plot.getAttribute('aria-labelledby'), 'Analisi-sintesi');
-  assert.equal(await page.textContent('#Analisi-sintesi p'),
-    'Valori calcolati: guadagno massimo 20,0 dB a 1,00 kHz; banda a −3 dB da 951 Hz a 1,05 kHz');
+  assert.deepEqual(await page.locator('#Analisi-sintesi p').allTextContents(),
+    workedPanel('summary').map(([line]) => line));
   const marks = await page.evaluate(() => {
     const svg = document.querySelector('#Analisi svg.plot');
     const all = (s) => [...svg.querySelectorAll(s)];
@@ -128,13 +109,14 @@ test('the worked example: parts, performance, op-amp, tolerances, plot and netli
     'C2 mid inv 1e-08', ".meas ac fo PARAM='sqrt(flow*fhigh)'", '.end'])
     assert.ok(lines.includes(line), line);
 
-  // Beside the window, and the window where it was.
+  // Beside the window under "Analizza un circuito", and the window where it was.
   const places = await page.evaluate(() => {
     const f = document.getElementById('Form1').getBoundingClientRect();
+    const c = document.getElementById('Circuito').getBoundingClientRect();
     const p = document.getElementById('Analisi').getBoundingClientRect();
-    return [f.left, f.top, f.width, p.left >= f.right, p.top, document.documentElement.scrollWidth <= innerWidth];
+    return [f.left, f.top, f.width, p.left >= f.right, c.top, p.top >= c.bottom, document.documentElement.scrollWidth <= innerWidth];
   });
-  assert.deepEqual(places, [0, 0, 616, true, 8, true]);
+  assert.deepEqual(places, [0, 0, 616, true, 8, true, true]);
   assert.deepEqual(await texts(page, ['Label9', 'Label10', 'Label11']), ['159,15E+02', '837,66E+00', '318,31E+03']);
   await screenshot(page, 'page-panel-worked-example');
   await page.locator('#Analisi').screenshot({ path: `${process.env.PASSABANDA_SCREENSHOTS}/page-panel-whole.png` });
@@ -345,9 +327,9 @@ test('on a phone the panel lies below the window and fits its width', async () =
     const f = document.getElementById('Form1').getBoundingClientRect();
     const p = document.getElementById('Analisi').getBoundingClientRect();
     const svg = document.querySelector('#Analisi svg').getBoundingClientRect();
-    // A table wider than the panel scrolls in a box of its own, which fits.
-    const widest = Math.max(...[...document.querySelectorAll('#Analisi table, #Analisi textarea')]
-      .filter((e) => !e.closest('.spoken-only') && !e.hidden)
+    // The combinations, and a table wider than the panel, scroll sideways in a box of their own.
+    const widest = Math.max(...[...document.querySelectorAll('#Analisi table, #Analisi textarea, .panel-combinations')]
+      .filter((e) => !e.closest('.spoken-only') && !e.closest('.panel-combinations table') && !e.hidden)
       .map((e) => (e.closest('.panel-scroll') ?? e).getBoundingClientRect().right));
     return {
       below: p.top >= f.bottom - 1,
@@ -366,7 +348,11 @@ test('F6 takes the keyboard from the window to the panel and back; Tab stays in 
   const { page, problems } = await site.open(italian);
   const focused = () => page.evaluate(() => document.activeElement?.id);
   await page.keyboard.press('F6');
-  assert.equal(await focused(), 'Text1', 'no panel yet: F6 does nothing');
+  assert.equal(await focused(), 'Circuito-titolo', 'no analysis yet: F6 goes to "Analizza un circuito"');
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'Circuito-R1');
+  await page.keyboard.press('F6');
+  assert.equal(await focused(), 'Text1', 'back to the window');
   await calcola(page);
   await page.getByRole('region', { name: 'Analisi' }).waitFor();
   assert.equal(await focused(), 'Command1');
@@ -385,8 +371,44 @@ test('F6 takes the keyboard from the window to the panel and back; Tab stays in 
   assert.deepEqual(problems, []);
 });
 
-test('offline, the panel comes from the cache once fetched, and says in one line when it never was', async () => {
+test('at idle after ready the panel\'s three files come together and stay for offline', async () => {
+  const files = ['panel.js', 'panel.css', 'passabanda_analysis.wasm'];
+  // Without the worker every file comes from the network, and its timing shows when.
+  const alone = await site.open({ ...italian, serviceWorkers: 'block' });
+  const timings = await alone.page.waitForFunction((files) => {
+    const entries = files.map((f) => performance.getEntriesByName(new URL(f, location.href).href)[0]);
+    return entries.every((e) => e?.responseEnd > 0) && entries.map((e) => [e.startTime, e.responseEnd]);
+  }, files, { polling: 50 }).then((handle) => handle.jsonValue());
+  const readyAt = await alone.page.evaluate(() => performance.getEntriesByName('passabanda-ready')[0].startTime);
+  assert.ok(timings.every((t) => t[0] >= readyAt), `after ready: ${JSON.stringify(timings)}, ready ${readyAt}`);
+  const firstEnd = Math.min(...timings.map((t) => t[1]));
+  assert.ok(timings.every((t) => t[0] <= firstEnd), `together, not one after another: ${JSON.stringify(timings)}`);
+  assert.deepEqual(alone.problems, []);
+
   const { context, page, problems } = await site.open(italian);
+  await page.waitForFunction(async (files) => {
+    const cached = await Promise.all(files.map((f) => caches.match(f)));
+    return cached.every(Boolean);
+  }, files, { polling: 100 });
+  // The page's own fetches at idle are over too.
+  await page.waitForLoadState('networkidle');
+  await context.setOffline(true);
+  await page.reload();
+  await ready(page);
+  await calcola(page);
+  assert.equal((await table(page, 'Analisi-valori')).rows[1][2], '16 kΩ', 'from the offline cache, never asked');
+  await context.setOffline(false);
+  assert.deepEqual(problems, []);
+});
+
+test('offline, the panel comes from the cache once fetched, and says in one line when it never was', async () => {
+  // The panel's files are dropped on the way, as by a network that fails: never fetched.
+  const dropped = /\/(panel\.js|panel\.css|passabanda_analysis\.wasm)$/;
+  const context = await site.browser.newContext(italian);
+  await context.route(dropped, (route) => route.abort());
+  const page = await context.newPage();
+  await page.goto(site.url);
+  await ready(page);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await context.setOffline(true);
   await calcola(page);
@@ -395,7 +417,11 @@ test('offline, the panel comes from the cache once fetched, and says in one line
     'L’analisi non è ancora disponibile offline: apri la pagina una volta con la rete.');
   await page.getByRole('button', { name: 'Azzera' }).click();
   assert.equal(await page.locator('#Analisi').isHidden(), true, 'Azzera clears the line too');
+  const problems = [];
+  page.on('console', (m) => m.type() === 'error' && problems.push(`console: ${m.text()}`));
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
 
+  await context.unroute(dropped);
   await context.setOffline(false);
   await calcola(page);
   assert.equal(await page.getByText('non è ancora disponibile offline').count(), 0);

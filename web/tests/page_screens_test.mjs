@@ -1,5 +1,5 @@
-// The page under other settings: an Italian browser's comma, zoom 150 % and 200 %, and a
-// phone 360 pixels wide, where the whole window is scaled down to the width.
+// The page under other settings: an Italian browser's comma, zoom 150 % and 200 % (a phone's
+// narrow layout has tests of its own, page_phone_test.mjs).
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { fill, pixels, screenshot, siteInBrowser, texts } from './site.mjs';
@@ -45,39 +45,3 @@ for (const scale of [1.5, 2]) {
     assert.deepEqual(await texts(page, ['Label9']), ['159.15E+02']);
   });
 }
-
-test('on a phone 360 wide the window is scaled to the width and stays usable', async () => {
-  const { page, problems } = await site.open({
-    viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2,
-  });
-  const box = await page.evaluate(() => {
-    const r = document.getElementById('Form1').getBoundingClientRect();
-    return [r.left, r.top, r.width, r.height, document.documentElement.scrollWidth];
-  });
-  const scale = 360 / 616;
-  assert.ok(Math.abs(box[2] - 360) < 0.5 && Math.abs(box[3] - 404 * scale) < 0.5, `${box}`);
-  assert.ok(box[4] <= 360, 'no sideways scrolling');
-  for (const [name, text] of Object.entries(worked)) {
-    // A finger's pace: keys that follow a tap at once may be taken for part of the gesture.
-    await page.tap(`#${name}`);
-    await page.waitForTimeout(400);
-    await page.keyboard.type(text);
-  }
-  await page.tap('#Command1');
-  assert.deepEqual(await texts(page, ['Text1', 'Text2', 'Text3', 'Text4', 'Text5', 'Label9', 'Label10', 'Label11']),
-    [...Object.values(worked), '159.15E+02', '837.66E+00', '318.31E+03']);
-  await screenshot(page, 'page-phone');
-  await page.tap('#Command2');
-  await page.tap('#Command1');
-  const dialog = page.getByRole('alertdialog', { name: 'Passa Banda' });
-  await dialog.waitFor();
-  const fits = await dialog.evaluate((d) => {
-    const r = d.getBoundingClientRect();
-    return r.left >= 0 && r.right <= innerWidth && r.top >= 0 && r.bottom <= innerHeight;
-  });
-  assert.ok(fits, 'the message fits the phone');
-  await screenshot(page, 'page-phone-message');
-  await page.getByRole('button', { name: 'OK' }).tap();
-  await dialog.waitFor({ state: 'detached' });
-  assert.deepEqual(problems, []);
-});

@@ -2,68 +2,29 @@
 // by the control, in its colours and fonts; the schematic crisp on its canvas.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { controls } from './cases.mjs';
 import { css, pixels, screenshot, siteInBrowser } from './site.mjs';
 
-// Left, top, width, height in CSS pixels: the table's layout units / 15.
-const boxes = [
-  ['Label1', 7.2, 7.2, 490, 22.4],
-  ['Label2', 7.2, 35.2, 254, 14.4],
-  ['Label3', 8, 56, 384, 16.8],
-  ['Label4', 7.2, 80, 224, 14.4],
-  ['Label5', 7.2, 126.4, 81.6, 18.4],
-  ['Label6', 7.2, 104.8, 153.6, 16],
-  ['Text1', 481, 42, 88.8, 19.2],
-  ['Label7(0)', 457, 49, 21, 16],
-  ['Label8(0)', 577, 48, 25, 17],
-  ['Label7(1)', 457, 72, 21, 17],
-  ['Label8(2)', 577, 72, 25, 17],
-  ['Text3', 480, 105, 88.8, 19.2],
-  ['Label7(2)', 450, 105, 25, 17],
-  ['Label8(3)', 575, 100, 25, 17],
-  ['Text4', 480, 135, 88.8, 19.2],
-  ['Label8(4)', 450, 136, 25, 17],
-  ['Label8(5)', 575, 135, 25, 17],
-  ['Text5', 480, 168, 88.8, 19.2],
-  ['Label8(6)', 450, 170, 27, 14],
-  ['Label8(7)', 575, 168, 25, 17],
-  ['Label9', 480, 200, 89, 17],
-  ['Label8(8)', 450, 200, 27, 14],
-  ['Label10', 480, 230, 89, 17],
-  ['Label8(9)', 450, 232, 25, 17],
-  ['Label11', 480, 260, 89, 17],
-  ['Label8(10)', 455, 260, 17, 17],
-  ['Label8(11)', 575, 200, 25, 17],
-  ['Label8(12)', 575, 230, 25, 17],
-  ['Label8(13)', 575, 260, 25, 17],
-  ['Command1', 10, 350, 72.8, 20.8],
-  ['Command2', 185, 350, 76.8, 20.8],
-  ['Command3', 355, 350, 76.8, 20.8],
-  ['Command4', 8, 380, 136.8, 17.6],
-  ['Label14', 260, 380, 17, 17],
-  ['Label13', 152, 380, 17, 17],
-  ['Label12', 175, 380, 81, 18],
-  ['Label16', 295, 380, 17, 17],
-  ['Label17', 315, 380, 81, 18],
-  ['Label18', 400, 380, 17, 17],
-  ['Text2', 481, 72, 88.8, 19.2],
-  ['Label23', 480, 330, 126, 22],
-  ['Image1', 8, 152, 423, 191],
-];
+// Left, top, width, height in CSS pixels: the layout units / 15, not rounded.
+const boxes = controls.map((c) => [c.name, ...c.units.map((u) => u / 15)]);
+const control = (name) => controls.find((c) => c.name === name);
+const rgb = (hex) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
 
-// A point of each control clear of its caption and frame, and the colour shown there.
-const form = [192, 192, 255];
+// A point of each control clear of its caption and frame, and the colour shown there: its
+// back colour, white in an entry box and the picture.
+const form = rgb(control('Label1').back);
 const white = [255, 255, 255];
 const colours = [
-  ['Label1', 480, 18, form],
-  ['Label9', 84, 13, white],
-  ['Label12', 5, 13, white],
+  ['Label1', 480, 18],
+  ['Label9', 84, 13],
+  ['Label12', 5, 13],
   ['Text3', 40, 14, white],
-  ['Command3', 6, 16, [224, 224, 224]],
-  ['Command4', 5, 13, [0, 0, 255]],
-  ['Label23', 120, 15, [255, 128, 255]],
-  ['Label8(11)', 2, 14, form],
+  ['Command3', 6, 16],
+  ['Command4', 5, 13],
+  ['Label23', 120, 15],
+  ['Label8(11)', 2, 14],
   ['Image1', 415, 183, white],
-];
+].map(([name, dx, dy, colour]) => [name, dx, dy, colour ?? rgb(control(name).back)]);
 
 const site = siteInBrowser();
 
@@ -132,10 +93,15 @@ test('text is black, in Liberation Sans at the table sizes, the omega a real ome
   });
   assert.equal(fonts.loaded, true);
   assert.deepEqual(fonts.faces, ['400', '700']);
-  assert.deepEqual(fonts.title, ['16px', '700', 'rgb(0, 0, 0)']);
-  assert.deepEqual(fonts.plain, ['11px', '400', 'rgb(0, 0, 0)']);
-  assert.deepEqual(fonts.bold, ['11px', '700', 'rgb(0, 0, 0)']);
-  assert.deepEqual(fonts.omega, ['12px', '700', 'rgb(0, 0, 0)', '[\u03a9]']);
+  // The table's points at 96 CSS pixels to the inch, to the nearest pixel.
+  const shown = (name) => {
+    const c = control(name);
+    return [`${Math.round(c.points * 96 / 72)}px`, c.bold ? '700' : '400', 'rgb(0, 0, 0)'];
+  };
+  assert.deepEqual(fonts.title, shown('Label1'));
+  assert.deepEqual(fonts.plain, shown('Label3'));
+  assert.deepEqual(fonts.bold, shown('Command4'));
+  assert.deepEqual(fonts.omega, [...shown('Label8(12)'), control('Label8(12)').caption]);
 });
 
 test('labels keep their caption on one line, clipped, never grown', async () => {

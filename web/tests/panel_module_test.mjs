@@ -6,6 +6,7 @@ import { readFile } from 'node:fs/promises';
 import { test } from 'node:test';
 import { loadPassaBanda } from '../src/module.js';
 import { analyse, choices } from '../src/analysis.js';
+import { messageOf, workedPanel, workedPanelLine } from './cases.mjs';
 import { siteFolder } from './site.mjs';
 
 const passaBanda = await loadPassaBanda(await readFile(`${siteFolder}/passabanda_analysis.wasm`));
@@ -48,24 +49,13 @@ function check(value, type, where) {
 test('the worked example: the E24 parts, the performance, the op-amp and the netlist', () => {
   const d = run(worked, {});
   assert.equal(d.kind, 'panel');
-  assert.deepEqual(d.parts.rows, [
-    ['R1', '15,9 kΩ', '16 kΩ', '+0,53 %'],
-    ['R2', '837,7 Ω', '820 Ω', '−2,11 %'],
-    ['R3', '318,3 kΩ', '330 kΩ', '+3,67 %'],
-    ['C1', '10 nF', '10 nF', '0,00 %'],
-    ['C2', '10 nF', '10 nF', '0,00 %'],
-  ]);
-  assert.deepEqual(d.performance.rows.map((row) => row.slice(0, 3)),
-    [['fo', '1,00 kHz', '992 Hz'], ['B', '100 Hz', '96,5 Hz'], ['Q', '10,0', '10,3'], ['A', '20,0 dB', '20,3 dB']]);
-  assert.deepEqual(d.performance.rows[3], ['A', '20,0 dB', '20,3 dB', '+0,27 dB']);
-  assert.deepEqual(d.opAmp.rows.map((row) => row[1]), ['1,66 MHz', '362 kHz', '213 (46,5 dB)', '6,23 V/ms']);
-  assert.equal(d.opAmp.caption, 'Amplificatore operazionale (modello: A0 = 10⁵, un polo)');
-  assert.equal(d.tolerances.note,
-    'Caso peggiore: i 32 estremi delle tolleranze. Intervallo al 95 %: 10\u00a0000 prove, ogni componente uniforme entro la sua tolleranza.');
-  assert.deepEqual(d.summary, [
-    'Valori calcolati: guadagno massimo 20,0 dB a 1,00 kHz; banda a −3 dB da 951 Hz a 1,05 kHz',
-    'Serie E24: guadagno massimo 20,3 dB a 992 Hz; banda a −3 dB da 945 Hz a 1,04 kHz',
-  ]);
+  assert.equal(d.parts.caption, workedPanelLine('parts.caption')[0]);
+  assert.deepEqual(d.parts.rows, workedPanel('parts'));
+  assert.deepEqual(d.performance.rows, workedPanel('performance'));
+  assert.equal(d.opAmp.caption, workedPanelLine('opAmp.caption')[0]);
+  assert.deepEqual(d.opAmp.rows, workedPanel('opAmp'));
+  assert.equal(d.tolerances.note, workedPanelLine('tolerances.note')[0]);
+  assert.deepEqual(d.summary, workedPanel('summary').map(([line]) => line));
   assert.equal(d.plot.viewBox, '0 0 480 344');
   assert.deepEqual(d.plot.curves.map((c) => [c.kind, c.name]), [['ideal', 'Valori calcolati'], ['series', 'Serie E24']]);
   assert.deepEqual(d.plot.frequency.ticks.filter((t) => t.label).map((t) => [t.at, t.label]),
@@ -76,6 +66,54 @@ test('the worked example: the E24 parts, the performance, the op-amp and the net
   for (const line of ['R1 in mid 16000', 'R2 mid 0 820', 'R3 inv out 330000', 'C1 mid out 1e-08',
     'C2 mid inv 1e-08', 'Eopamp out 0 0 inv 1e+09', '.meas ac gain MAX vm(out)'])
     assert.ok(d.netlist.split('\n').includes(line), line);
+});
+
+test('the best combinations, the nearest values to compare, and a row taken into the panel', () => {
+  const d = run(worked, {});
+  assert.equal(d.subject, 'Analisi del progetto della finestra');
+  assert.equal(d.taken, 0);
+  assert.equal(d.circuit, 'Circuito analizzato: valori più vicini (16\u00a0kΩ, 820\u00a0Ω, 330\u00a0kΩ, 10\u00a0nF, 10\u00a0nF)');
+  assert.equal(d.combinations.caption, 'Combinazioni migliori (resistori E24, condensatori E6)');
+  assert.equal(d.combinations.rows.length, 6);
+  assert.deepEqual(d.combinations.rows[0], ['1', '16 kΩ', '1 kΩ', '390 kΩ', '10 nF', '6,8 nF', '+0,74 %', '+0,82 %', '−0,12 dB', '1,34 %']);
+  assert.deepEqual(d.combinations.rows[5].slice(0, 6), ['Più vicini', '16 kΩ', '820 Ω', '330 kΩ', '10 nF', '10 nF']);
+  assert.deepEqual(d.use.buttons.map((b) => b.row), [1, 2, 3, 4, 5, 0]);
+  assert.equal(d.use.text, 'Usa');
+
+  const taken = run(worked, { taken: 1 });
+  assert.equal(taken.taken, 1);
+  assert.equal(taken.circuit, 'Circuito analizzato: combinazione 1 (16\u00a0kΩ, 1\u00a0kΩ, 390\u00a0kΩ, 10\u00a0nF, 6,8\u00a0nF)');
+  assert.deepEqual(taken.combinations, d.combinations);
+  assert.equal(taken.parts.caption, 'Valori: Combinazione 1');
+  assert.deepEqual(taken.parts.rows.map((row) => row[2]), ['16 kΩ', '1 kΩ', '390 kΩ', '10 nF', '6,8 nF']);
+  assert.deepEqual(taken.performance.rows[0], ['fo', '1,00 kHz', '1,01 kHz', '+0,74 %']);
+  assert.deepEqual(taken.plot.curves.map((c) => c.name), ['Valori calcolati', 'Combinazione 1']);
+  for (const line of ['R2 mid 0 1000', 'R3 inv out 390000', 'C2 mid inv 6.8e-09'])
+    assert.ok(taken.netlist.split('\n').includes(line), line);
+  assert.notDeepEqual(taken.tolerances.rows, d.tolerances.rows);
+  // The row stays the window's design: the same figures asked.
+  assert.deepEqual(taken.performance.rows.map((row) => row[1]), d.performance.rows.map((row) => row[1]));
+  // A row no longer there takes the nearest values.
+  assert.equal(run(worked, { taken: 9 }).taken, 0);
+});
+
+test('parts given: their own figures asked, their combinations, each wrong box with its hint', () => {
+  const given = run(null, { parts: ['16k', '1k', '390k', '10n', '6,8n'] });
+  assert.equal(given.kind, 'panel');
+  assert.equal(given.subject, 'Analisi di componenti dati');
+  assert.deepEqual(given.parts.rows.map((row) => row[1]), ['16,0 kΩ', '1,00 kΩ', '390,0 kΩ', '10 nF', '6,8 nF']);
+  assert.equal(given.parts.head[1], 'Valore dato');
+  // Asked what they give: no deviation of their own nearest values.
+  assert.deepEqual(given.performance.rows.map((row) => row[3]), ['0,00 %', '0,00 %', '0,00 %', '0,00 dB']);
+  assert.deepEqual(given.performance.rows[0].slice(0, 2), ['fo', '1,01 kHz']);
+  // Given after a design, the window's entries do not count.
+  run(worked, {});
+  assert.deepEqual(run(['60', '100', '1000', '1E-8', '1E-8'], { parts: ['16k', '1k', '390k', '10n', '6,8n'] }).parts, given.parts);
+  const refused = run(null, { parts: ['4k7', '4,7 F', '', '10n', '0'], ...withInputs({ amplitude: '0' }) });
+  assert.equal(refused.kind, 'refused');
+  assert.deepEqual(refused.refused.map((r) => r.input), ['amplitude', 'R2', 'R3', 'C2']);
+  assert.equal(refused.refused[1].hint, 'R2: scrivi un valore sopra zero, come 4k7, 4,7 kΩ o 4.7E3');
+  assert.equal(run(null, { parts: ['1', '1', '1', '1p', '1p'] }).kind, 'note');
 });
 
 test('E96, the single-pole op-amp, LTspice and the point as separator', () => {
@@ -97,6 +135,8 @@ test('every key of each document is one its type in analysis.js names, and no ke
   check(run(worked, {}), 'PanelDocument', 'panel');
   check(run(worked, { singlePole: true, ltspice: true }), 'PanelDocument', 'panel with the op-amp');
   check(run(worked, { supply: 'singola V' }), 'PanelDocument', 'panel on one supply');
+  check(run(worked, { taken: 2 }), 'PanelDocument', 'panel of a row taken');
+  check(run(null, { parts: ['16k', '1k', '390k', '10n', '6,8n'] }), 'PanelDocument', 'parts given');
   check(run(['60', '100', '1000', '1E-8', '1E-8'], {}), 'MessageDocument', 'message');
   check(run(worked, withInputs({ amplitude: '0' })), 'RefusedDocument', 'refused');
 });
@@ -147,7 +187,7 @@ test('inputs that are no number it can take are named, each with its hint', () =
 test('entries that Calcola answers with a message give that message', () => {
   assert.deepEqual(run(['60', '100', '1000', '1E-8', '1E-8'], {}), {
     kind: 'message',
-    message: 'Con questi valori di C1 e C2, R2 risulta negativa. Devi cambiare C1 o C2 o entrambe',
+    message: messageOf('R2 negative'),
   });
 });
 
@@ -198,6 +238,8 @@ test('an index the page can never send stops the module', () => {
   const e = passaBanda.exports;
   assert.throws(() => e.pb_analysis_entry(5, 1), WebAssembly.RuntimeError);
   assert.throws(() => e.pb_analysis_input(names.inputs.length, 1), WebAssembly.RuntimeError);
+  assert.throws(() => e.pb_analysis_part(5, 1), WebAssembly.RuntimeError);
+  assert.throws(() => e.pb_analysis_take(2, 0), WebAssembly.RuntimeError);
   assert.throws(() => e.pb_analyse(names.series.names.length, 0, 0, 0, 0, 44, 480), WebAssembly.RuntimeError);
   assert.throws(() => e.pb_analyse(2, names.capacitors.names.length, 0, 0, 0, 44, 480), WebAssembly.RuntimeError);
   assert.throws(() => e.pb_analyse(2, 0, 2, 0, 0, 44, 480), WebAssembly.RuntimeError);

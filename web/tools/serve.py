@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Serves the page's static folder on 127.0.0.1 with the types and headers a host should set:
-the Content-Security-Policy, no caching of the service worker, no sniffing.
+the Content-Security-Policy, no caching of the service worker, no sniffing; and the build's
+brotli or gzip copy of a file to a browser that takes it, with Content-Encoding and Vary.
 
 Usage: serve.py <site folder> [port]  (port 0 picks a free one; the address is printed)
 """
+import email.utils
 import functools
 import http.server
+import os
 import sys
 
 CSP = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
@@ -26,8 +29,59 @@ TYPES = {
 }
 
 
+# The precompressed copies beside a file, in the order preferred.
+ENCODINGS = (('br', '.br'), ('gzip', '.gz'))
+
+
+def accepted(header):
+    """The content codings an Accept-Encoding header takes: those not given q=0."""
+    taken = set()
+    for item in header.split(','):
+        name, *params = [part.strip() for part in item.split(';')]
+        weight = next((p[2:] for p in params if p.startswith('q=')), '1')
+        try:
+            if float(weight) > 0:
+                taken.add(name.lower())
+        except ValueError:
+            pass
+    return taken
+
+
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = TYPES
+
+    def send_head(self):
+        """A file with copies: the copy the client takes, else the file; Vary either way."""
+        path = self.translate_path(self.path)
+        if os.path.isdir(path) and self.path.split('?')[0].endswith('/'):
+            path = os.path.join(path, 'index.html')
+        copies = [(name, path + suffix) for name, suffix in ENCODINGS
+                  if os.path.isfile(path + suffix)]
+        if not os.path.isfile(path) or not copies:
+            return super().send_head()
+        taken = accepted(self.headers.get('Accept-Encoding', ''))
+        encoding, file = next(((n, f) for n, f in copies if n in taken), (None, path))
+        modified = int(os.stat(path).st_mtime)
+        since = self.headers.get('If-Modified-Since')
+        if since:
+            try:
+                if modified <= email.utils.parsedate_to_datetime(since).timestamp():
+                    self.send_response(304)
+                    self.send_header('Vary', 'Accept-Encoding')
+                    self.end_headers()
+                    return None
+            except (TypeError, ValueError):
+                pass
+        body = open(file, 'rb')
+        self.send_response(200)
+        self.send_header('Content-Type', self.guess_type(path))
+        if encoding:
+            self.send_header('Content-Encoding', encoding)
+        self.send_header('Vary', 'Accept-Encoding')
+        self.send_header('Content-Length', str(os.fstat(body.fileno()).st_size))
+        self.send_header('Last-Modified', self.date_time_string(modified))
+        self.end_headers()
+        return body
 
     def end_headers(self):
         self.send_header('Content-Security-Policy', CSP)

@@ -3,7 +3,7 @@
 # replaces the cache that visitors hold.
 #   cmake -DTEMPLATE=… -DOUTPUT=… -DSITE=<site folder> -DVERSION=… -DFILES=<a;b;…>
 #         [-DLATER=<c;…>] -P service_worker.cmake
-# FILES are cached at install; LATER, cached once fetched, count in the digest too.
+# FILES are cached at install; LATER, cached once the worker is active, count in the digest too.
 set(contents "")
 foreach(name IN LISTS FILES LATER)
     if(name STREQUAL "./")
@@ -19,4 +19,8 @@ set(quoted "${FILES}")
 list(TRANSFORM quoted PREPEND "'")
 list(TRANSFORM quoted APPEND "'")
 list(JOIN quoted ", " PASSABANDA_SITE_FILE_LIST)
+set(quoted "${LATER}")
+list(TRANSFORM quoted PREPEND "'")
+list(TRANSFORM quoted APPEND "'")
+list(JOIN quoted ", " PASSABANDA_LATER_FILE_LIST)
 configure_file("${TEMPLATE}" "${OUTPUT}" @ONLY)
