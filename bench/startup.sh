@@ -14,8 +14,6 @@ if ! [[ "$runs" =~ ^[1-9][0-9]*$ ]]; then
     exit 2
 fi
 
-# Xvfb for the X server, Xlib for the probe.
-bench_packages=(xvfb libx11-dev)
 install_missing "${build_packages[@]}" "${bench_packages[@]}"
 
 cmake --preset default
@@ -35,7 +33,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_xvfb 1024x768x24 -dpi 96
+start_xvfb "$scratch" 1024x768x24 -dpi 96
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -1,32 +1,9 @@
-# Shared by the start-up benchmarks, sourced after `scratch` names a scratch folder and
-# `measure EXECUTABLE` prints one line of numbers for one run: a private Xvfb, the alternating
-# runs of the floor and the program, and the quantiles of what they measured.
+# Shared by the start-up benchmarks, sourced from the top of the tree after `scratch` names a
+# scratch folder and `measure EXECUTABLE` prints one line of numbers for one run: a private
+# Xvfb (scripts/xvfb.sh), the alternating runs of the floor and the program, and the quantiles
+# of what they measured.
 
-xvfb_pid=
-
-# Starts Xvfb with the screen $1 (WIDTHxHEIGHTxDEPTH) and the options after it, on a display
-# that it picks itself, and exports DISPLAY. The caller's cleanup ends $xvfb_pid.
-start_xvfb() {
-    local screen=$1
-    shift
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" \
-        3>"$scratch/display" 2>"$scratch/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$scratch/display" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || { cat "$scratch/xvfb.log" >&2; exit 1; }
-        sleep 0.05
-    done
-    [ -s "$scratch/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=":$(tr -d '\n' <"$scratch/display")"
-}
-
-stop_xvfb() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-}
+source scripts/xvfb.sh
 
 # $1 runs of the floor $2 and the program $3, alternating, after one warm-up run each; each
 # run's line goes to $scratch/floor or $scratch/program.

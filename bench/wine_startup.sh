@@ -15,8 +15,7 @@ if ! [[ "$runs" =~ ^[1-9][0-9]*$ ]]; then
     exit 2
 fi
 
-install_missing cmake ninja-build g++ g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb \
-    libx11-dev googletest
+install_missing "${windows_packages[@]}" "${bench_packages[@]}"
 
 build=${PASSABANDA_BUILD_DIR:-build/windows}
 cmake --preset windows -B "$build" >/dev/null
@@ -38,7 +37,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_xvfb 1280x1024x24
+start_xvfb "$scratch" 1280x1024x24
 export LANG=C.UTF-8
 
 # The prefix is made once (a few seconds); its server stays up between the runs, as it does

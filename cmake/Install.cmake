@@ -20,9 +20,9 @@ configure_file(${PROJECT_SOURCE_DIR}/resources/desktop/passabanda.metainfo.xml.i
 install(FILES "${desktop_file}" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES "${metainfo_file}" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The PNG icons that resources/ writes at build time (target icon_files_generated, part of
-# all), one per size folder of the hicolor theme.
-foreach(size IN ITEMS 16 24 32 48 64 128 256)
+# The PNG icons that resources/ writes at build time (target icon_files_generated), one per
+# size folder of the hicolor theme.
+foreach(size IN LISTS PASSABANDA_ICON_SIZES)
     install(FILES "${PROJECT_BINARY_DIR}/resources/icons/passabanda-${size}.png"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
         RENAME ${PASSABANDA_APP_ID}.png)
@@ -68,6 +68,10 @@ foreach(pair IN ITEMS "${PROJECT_SOURCE_DIR}/resources/doc/changelog|changelog"
     list(APPEND gzipped "${copy}.gz")
 endforeach()
 add_custom_target(doc_files_gzipped ALL DEPENDS ${gzipped})
+
+# Building the program makes every file its install copies, so that the install works after
+# building the program alone, as scripts/run.sh does.
+add_dependencies(PassaBanda icon_files_generated doc_files_gzipped)
 
 install(FILES "${doc_build}/copyright" "${PROJECT_SOURCE_DIR}/README.md"
               "${doc_build}/gz/changelog.gz"

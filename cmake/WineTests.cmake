@@ -1,5 +1,5 @@
-# Tests of the Windows build, run under Wine: GoogleTest built for mingw from Debian's source,
-# and the fixture that every test requires.
+# Tests of the Windows build, run under Wine (GoogleTest is built for mingw in tests/): the
+# fixture that every test requires.
 #
 # Fixture "wine": the test wine_start keeps the wineservers of both prefixes running (-p)
 # and starts a private Xvfb; wine_stop ends them (wineserver -k). A test that runs a Windows
@@ -14,11 +14,6 @@
 # The test programs run only under Wine, which building needs not: GoogleTest lists their
 # tests when ctest runs, not after each link.
 list(APPEND PASSABANDA_GTEST_DISCOVERY DISCOVERY_MODE PRE_TEST)
-
-set(CMAKE_POLICY_DEFAULT_CMP0077 NEW)
-set(INSTALL_GTEST OFF)
-set(BUILD_GMOCK OFF)
-add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
 set(PASSABANDA_WINE_RUN "${PROJECT_SOURCE_DIR}/cmake/wine-run.sh" "${PASSABANDA_WINE_DIR}")
 set(wine_fixture "${PROJECT_SOURCE_DIR}/cmake/wine-fixture.sh")

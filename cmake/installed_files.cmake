@@ -1,8 +1,8 @@
 # What an install of Passa Banda holds under its root, for the install and package checks:
-# the program, the desktop entry that starts it, the metainfo, the seven hicolor icons, the
+# the program, the desktop entry that starts it, the metainfo, the hicolor icons, the
 # manual page, and the copyright, changelog and README.
 
-set(icon_sizes 16 24 32 48 64 128 256)
+include(${CMAKE_CURRENT_LIST_DIR}/icon_sizes.cmake)
 
 # The files, relative to the root, for the prefix /usr.
 function(installed_files app_id out)
@@ -14,7 +14,7 @@ function(installed_files app_id out)
         usr/share/doc/passabanda/copyright
         usr/share/doc/passabanda/changelog.gz
         usr/share/doc/passabanda/README.md)
-    foreach(size IN LISTS icon_sizes)
+    foreach(size IN LISTS PASSABANDA_ICON_SIZES)
         list(APPEND files usr/share/icons/hicolor/${size}x${size}/apps/${app_id}.png)
     endforeach()
     set(${out} "${files}" PARENT_SCOPE)
@@ -42,7 +42,7 @@ function(check_installed_files root app_id out)
     endif()
 
     # Width and height are the first two fields of the PNG header chunk, at byte 16.
-    foreach(size IN LISTS icon_sizes)
+    foreach(size IN LISTS PASSABANDA_ICON_SIZES)
         set(icon "${root}/usr/share/icons/hicolor/${size}x${size}/apps/${app_id}.png")
         if(EXISTS "${icon}")
             file(READ "${icon}" header HEX OFFSET 16 LIMIT 8)

@@ -18,7 +18,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-# wine-run.sh <wine folder> <program> <arguments>: the folder holds the prefix and the
-# display of the test fixture "wine" (see cmake/WineTests.cmake and cmake/wine-fixture.sh).
+# wine-run.sh --gtest <wine folder> <program> <arguments>: the folder holds the prefix and the
+# display of the test fixture "wine" (see cmake/WineTests.cmake and cmake/wine-fixture.sh);
+# every program CTest runs here is a GoogleTest one, tried once more when Wine fails to start it.
 set(PASSABANDA_WINE_DIR "${CMAKE_BINARY_DIR}/wine" CACHE PATH "Wine prefix and display of this build")
-set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine-run.sh;${PASSABANDA_WINE_DIR}")
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine-run.sh;--gtest;${PASSABANDA_WINE_DIR}")

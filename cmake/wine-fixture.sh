@@ -1,14 +1,18 @@
 #!/bin/sh
 # The Wine test fixture: wine-fixture.sh start|stop <wine folder>. start makes the prefixes,
-# keeps their wineservers running (-p) and starts a private Xvfb, whose display number goes to
-# <wine folder>/display for wine-run.sh; stop ends the servers (-k) and Xvfb.
+# keeps their wineservers running (-p) and starts a private Xvfb (scripts/xvfb.sh), whose
+# display number goes to <wine folder>/display for wine-run.sh; stop ends the servers (-k) and
+# Xvfb.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 action=$1
 mkdir -p "$2"
 dir=$(cd "$2" && pwd)
 
-stop_xvfb() {
+. "$here/../scripts/xvfb.sh"
+
+# The fixture's Xvfb outlives this script: its process id is kept in <wine folder>/xvfb.pid.
+stop_fixture_xvfb() {
     if [ -f "$dir/xvfb.pid" ]; then
         kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
         rm -f "$dir/xvfb.pid"
@@ -18,24 +22,9 @@ stop_xvfb() {
 
 case "$action" in
 start)
-    stop_xvfb
-    # Xvfb picks a free display and writes its number on descriptor 3.
-    rm -f "$dir/display.new"
-    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-        </dev/null >"$dir/xvfb.log" 2>&1 3>"$dir/display.new" &
-    echo $! >"$dir/xvfb.pid"
-    tries=0
-    until [ -s "$dir/display.new" ]; do
-        tries=$((tries + 1))
-        if [ $tries -gt 100 ] || ! kill -0 "$(cat "$dir/xvfb.pid")" 2>/dev/null; then
-            echo "Xvfb did not start:" >&2
-            cat "$dir/xvfb.log" >&2
-            exit 1
-        fi
-        sleep 0.1
-    done
-    tr -dc 0-9 <"$dir/display.new" >"$dir/display"
-    rm -f "$dir/display.new"
+    stop_fixture_xvfb
+    start_xvfb "$dir" 1280x1024x24
+    echo "$xvfb" >"$dir/xvfb.pid"
     # Both prefixes, the bitmap fonts' and Liberation Sans' (wine-run.sh). Wine's own services
     # start here, away from the output that CTest reads of each test; started by a test, they
     # would hold its output open for as long as the server lives.
@@ -53,7 +42,7 @@ stop)
     for fonts in bitmap liberation; do
         PASSABANDA_WINE_FONTS=$fonts "$here/wine-run.sh" "$dir" wineserver -k </dev/null >/dev/null 2>&1 || true
     done
-    stop_xvfb
+    stop_fixture_xvfb
     ;;
 *)
     echo "usage: wine-fixture.sh start|stop <wine folder>" >&2

@@ -1,10 +1,19 @@
-#!/bin/sh
-# Runs a Windows program under Wine in a private prefix: wine-run.sh <wine folder> <program>
-# [arguments], or wine-run.sh <wine folder> wineserver <options>. The first run makes <wine folder>/prefix; nothing is written to ~/.wine or to
-# the user's XDG folders. When the test fixture's Xvfb runs, its display is used.
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in a private prefix: wine-run.sh [--gtest] <wine folder>
+# <program> [arguments], or wine-run.sh <wine folder> wineserver <options>. The first run makes
+# <wine folder>/prefix; nothing is written to ~/.wine or to the user's XDG folders. When the
+# test fixture's Xvfb runs, its display is used.
+#   --gtest                           the program is a GoogleTest program: a start in which
+#                                     Wine fails before the program reaches its tests (seen on
+#                                     a busy machine: no output, 0.01 s) is tried once more
 #   PASSABANDA_WINE_FONTS=liberation  a second prefix without the bitmap Windows fonts, where
 #                                     Wine draws "MS Sans Serif" in Liberation Sans
 set -eu
+gtest=no
+if [ "$1" = --gtest ]; then
+    gtest=yes
+    shift
+fi
 mkdir -p "$1"
 dir=$(cd "$1" && pwd)
 shift
@@ -50,4 +59,22 @@ if [ "$1" = wineserver ]; then
     shift
     exec wineserver "$@"
 fi
-exec wine "$@"
+[ "$gtest" = yes ] || exec wine "$@"
+
+# GoogleTest writes "0" into the file TEST_PREMATURE_EXIT_FILE names as its tests begin and
+# removes it at their end: a file left empty means the program never got there.
+started=$(mktemp "$dir/started.XXXXXX")
+trap 'rm -f "$started"' EXIT
+export TEST_PREMATURE_EXIT_FILE="Z:${started//\//\\}"
+for attempt in 1 2; do
+    : >"$started"
+    set +e
+    wine "$@"
+    status=$?
+    set -e
+    if [ "$status" -eq 0 ] || [ ! -f "$started" ] || [ -s "$started" ] || [ "$attempt" -eq 2 ]; then
+        exit "$status"
+    fi
+    echo "wine-run.sh: Wine ended with status $status before the program began; starting it" \
+        "once more" >&2
+done

@@ -1,5 +1,6 @@
-# Sourced by run.sh and test.sh: installs the Debian packages named in $1's list when any
-# is missing, and the Italian locale that the tests use. Safe to run again.
+# Sourced by every script that installs what it needs (scripts/, bench/): every list of Debian
+# packages, install_missing to install those of a list that are missing, and the Italian
+# locale that the tests use. Safe to run again.
 set -euo pipefail
 
 as_root() {
@@ -35,6 +36,17 @@ install_italian_locale() {
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-liberation2
     libgtest-dev libbenchmark-dev)
 
+# The tests beside the build's: the simulator, Clang for the fuzzers, an X server and a window
+# manager, the desktop and package checkers, the accessibility bus, and Orca with a speech
+# server and real keys for the screen-reader tests.
+test_packages=(locales ngspice clang libclang-rt-14-dev xvfb x11-utils binutils-mingw-w64-x86-64
+    desktop-file-utils appstream dpkg-dev lintian at-spi2-core dbus python3-gi gir1.2-atspi-2.0
+    openbox orca speech-dispatcher xdotool)
+
+# The start-up benchmarks (bench/): an X server, and Xlib and a compiler for the probe that
+# times a window's map.
+bench_packages=(g++ xvfb libx11-dev)
+
 # The Windows program: the mingw-w64 cross compiler, GoogleTest's source to build for it, and
 # Wine with the Windows bitmap fonts and Xvfb to run its tests; NSIS for its installer.
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
@@ -46,6 +58,9 @@ windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w6
 web_packages=(cmake ninja-build clang-22 lld-22 libc++-22-dev-wasm32 libclang-rt-22-dev-wasm32
     wasi-libc binaryen esbuild fonttools python3-brotli fonts-liberation2)
 web_test_packages=(chromium poppler-utils)
+
+# The Windows program's screenshots (scripts/windows_screenshots.sh): ImageMagick's import.
+screenshot_packages=(imagemagick)
 
 # Node.js for the module's tests and the page tests: the machine's own when there is one.
 install_node() {

@@ -6,12 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
-# The simulator, Clang for the fuzzers, an X server and a window manager, the desktop and
-# package checkers, the accessibility bus, and Orca with a speech server and real keys for
-# the screen-reader tests.
-test_packages=(locales ngspice clang libclang-rt-14-dev xvfb x11-utils binutils-mingw-w64-x86-64
-    desktop-file-utils appstream dpkg-dev lintian at-spi2-core dbus python3-gi gir1.2-atspi-2.0
-    openbox orca speech-dispatcher xdotool)
 install_missing "${build_packages[@]}" "${test_packages[@]}"
 install_italian_locale
 
@@ -25,9 +19,7 @@ ctest --preset "$preset"
 install_missing "${windows_packages[@]}"
 cmake --preset windows
 cmake --build --preset windows
-# A Wine start that fails before the program runs (seen once: no output at all, 0.01 s) is
-# tried once more; a test that fails twice fails.
-ctest --preset windows --repeat until-pass:2
+ctest --preset windows
 
 # The page: the module and the design and window suites under node, the page in Chromium.
 install_missing "${web_packages[@]}" "${web_test_packages[@]}"

@@ -8,6 +8,8 @@
 # and passabanda-{bitmap,liberation}-worked-example.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/deps.sh
+install_missing "${windows_packages[@]}" "${screenshot_packages[@]}"
 build=${PASSABANDA_BUILD:-build/windows}  # the windows preset's folder, or another build of it
 windows_path() { echo "Z:$(pwd | tr / '\\')\\${1//\//\\}"; }
 exe=$(windows_path "$build/window/win32/PassaBanda.exe")
@@ -16,12 +18,9 @@ out=$build/screenshots
 wine=$out/wine  # a prefix of its own, apart from the one the tests use
 mkdir -p "$out"
 
-rm -f "$out/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-until [ -s "$out/display" ]; do sleep 0.1; done
-export DISPLAY=":$(tr -dc 0-9 <"$out/display")"
+source scripts/xvfb.sh
+trap stop_xvfb EXIT
+start_xvfb "$out" 1024x768x24
 
 shot() { import -window root -crop 800x600+0+0 +repage "$out/$1.png"; }
 

@@ -1,7 +1,8 @@
 // Build-time tool: writes the program's icon files into the folder named on the command
 // line, passabanda.ico (32 × 32 and 16 × 16, in 16 colours and in 32 bits) and
-// passabanda-<N>.png for the usual desktop sizes. It runs on the build machine, also when the
-// program is cross-built.
+// passabanda-<N>.png for each size N named after it. It runs on the build machine, also when
+// the program is cross-built.
+#include <charconv>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "resources/pictures/icon.h"
@@ -27,17 +30,23 @@ void Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& b
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: icon_files <output folder>\n";
+    if (argc < 2) {
+        std::cerr << "usage: icon_files <output folder> [size...]\n";
         return 2;
     }
     try {
         const std::filesystem::path folder = argv[1];
         std::filesystem::create_directories(folder);
         Write(folder / "passabanda.ico", resources::ProgramIconFile());
-        for (int size : {16, 24, 32, 48, 64, 128, 256})
-            Write(folder / ("passabanda-" + std::to_string(size) + ".png"),
+        for (int i = 2; i < argc; ++i) {
+            const std::string_view text = argv[i];
+            int size = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+            if (error != std::errc() || end != text.data() + text.size() || size < 1 || size > 256)
+                throw std::invalid_argument("a size is 1 to 256 pixels, not " + std::string(text));
+            Write(folder / ("passabanda-" + std::string(text) + ".png"),
                   resources::PngFile(resources::ScaledIcon(size)));
+        }
     } catch (const std::exception& e) {
         std::cerr << "icon_files: " << e.what() << '\n';
         return 1;

@@ -4,11 +4,11 @@
 # Usage: atspi_results_test.sh PROGRAM DECIMAL_SEPARATOR
 set -euo pipefail
 here=$(dirname "$0")
-source "$here/xvfb.sh"
+source "$here/../../scripts/xvfb.sh"
 
 runtime=$(mktemp -d)
-trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$runtime"' EXIT
-start_xvfb 1024x768
+trap 'stop_xvfb; rm -rf "$runtime"' EXIT
+start_xvfb "$runtime" 1024x768x24 -dpi 96
 export XDG_RUNTIME_DIR=$runtime
 
 dbus-run-session -- timeout 60 /usr/bin/python3 "$here/atspi_results_test.py" "$@"

@@ -1,7 +1,7 @@
 """What the tests of the program over the accessibility bus share: failures gathered by check,
-the bus waited for, the program's window found on the desktop, a label's text, a button
-pressed, the processes a test started stopped at its end or at its time limit, and the cases of
-the table of messages that every front-end's test reads."""
+the bus waited for, the listeners registered on it, the program's window found on the desktop,
+a label's text, a button pressed, the processes a test started stopped at its end or at its time
+limit, and the cases of the table of messages that every front-end's test reads."""
 import os
 import signal
 import subprocess
@@ -81,6 +81,29 @@ def launch_accessibility_bus(seconds=10):
         stop(launcher)
         sys.exit("no accessibility bus")
     return launcher
+
+
+def accessibility_bus():
+    """A connection to the accessibility bus itself, where the registry keeps the listeners."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, GLib.VariantType("(s)"), 0, 5000, None).unpack()[0]
+    flags = (Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+             Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+    return Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
+
+
+def registered_listeners(bus):
+    """What the registry has been asked to deliver: the event names, and whether any client
+    takes key presses."""
+    def call(path, interface, method):
+        return bus.call_sync("org.a11y.atspi.Registry", path, interface, method, None, None, 0,
+                             5000, None).unpack()[0]
+    events = {event for _, event in call("/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+                                         "GetRegisteredEvents")}
+    keys = call("/org/a11y/atspi/registry/deviceeventcontroller",
+                "org.a11y.atspi.DeviceEventController", "GetKeystrokeListeners")
+    return events, bool(keys)
 
 
 def program_environment():

@@ -9,12 +9,20 @@ import subprocess
 import sys
 import time
 
-from atspi_support import (check, failures, launch_accessibility_bus, message_case,
-                           program_environment, stop, stop_at_time_limit)
+from atspi_support import (accessibility_bus, check, failures, launch_accessibility_bus,
+                           message_case, program_environment, program_window,
+                           registered_listeners, stop, stop_at_time_limit)
 
 program, root = sys.argv[1], sys.argv[2]
 logs = os.path.join(root, "logs")
 spoken_file = os.path.join(logs, "spoken.txt")
+orca_log = os.path.join(logs, "orca-debug.txt")
+
+# Orca's start and the program's are waited for as long as they go on: on a busy machine
+# either has taken more than 30 s. Each fails only after this long without a sign of progress,
+# or at the outer limit.
+STALLED = 60
+START_LIMIT = 180
 
 # Caption label Orca names a control by, and its description.
 A = ("A", "Guadagno a centro banda A in decibel, per esempio 20")
@@ -66,6 +74,71 @@ class Speech:
 speech = Speech()
 
 
+def log_size():
+    try:
+        return os.path.getsize(orca_log)
+    except OSError:
+        return 0
+
+
+def other_orcas():
+    """Whether another Orca of this user runs, another test's: Orca refuses to start beside it."""
+    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                          stdout=subprocess.DEVNULL).returncode == 0
+
+
+def wait_for_orca(orca):
+    """Waits until Orca listens on the accessibility bus, for the focus and for keys, and has
+    said that it is on; answers False if it ended first. Its debug log growing, new listeners
+    or speech count as progress; it fails after STALLED seconds without any, or at START_LIMIT."""
+    bus = accessibility_bus()
+    begun = moved = time.monotonic()
+    seen = None
+    while orca.poll() is None:
+        events, keys = registered_listeners(bus)
+        focus = "Object:StateChanged:Focused" in events
+        said_on = bool(speech.since())
+        if focus and keys and said_on:
+            return True
+        now = (log_size(), len(events), keys, said_on)
+        if now != seen:
+            seen, moved = now, time.monotonic()
+        if time.monotonic() - moved > STALLED or time.monotonic() - begun > START_LIMIT:
+            missing = [what for what, done in (("the focus listener", focus),
+                                               ("the key listener", keys),
+                                               ("the start message", said_on)) if not done]
+            sys.exit(f"Orca not ready after {time.monotonic() - begun:.0f} s: "
+                     f"no {', no '.join(missing)}; its debug log holds {log_size()} bytes")
+        time.sleep(0.1)
+    return False
+
+
+def start_orca(start):
+    """Starts Orca and waits until it is ready; started again once another Orca has ended, and
+    once more when it ended alone (the other may have ended just before it was looked for)."""
+    begun = time.monotonic()
+    alone = 0
+    while True:
+        speech.mark()
+        with open(os.path.join(logs, "orca-output.txt"), "a", encoding="utf-8") as output:
+            orca = start(["orca", "--user-prefs", os.path.join(root, "orca"),
+                          "--disable", "main-window", "--disable", "splash-window",
+                          "--disable", "braille", "--debug-file", orca_log],
+                         stdout=output, stderr=subprocess.STDOUT)
+        if wait_for_orca(orca):
+            return time.monotonic() - begun
+        if not other_orcas():
+            alone += 1
+            if alone == 2:
+                sys.exit(f"Orca ended at its start, status {orca.returncode}")
+            continue
+        print("-- another Orca runs: waiting for it to end")
+        while other_orcas():
+            if time.monotonic() - begun > START_LIMIT:
+                sys.exit("another Orca still runs")
+            time.sleep(0.5)
+
+
 def key(*names):
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
 
@@ -74,7 +147,7 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
 
 
-def step(what, action, done, seconds=8):
+def step(what, action, done, seconds=30):
     """Runs action and answers what was spoken because of it."""
     speech.mark()
     begun = time.monotonic()
@@ -125,17 +198,18 @@ def main():
                "--config-dir", os.path.join(os.environ["XDG_CONFIG_HOME"], "speech-dispatcher"),
                "--communication-method", "unix_socket",
                "--socket-path", os.path.join(os.environ["XDG_RUNTIME_DIR"], "speechd.sock")])
-        speech.mark()
-        start(["orca", "--user-prefs", os.path.join(root, "orca"),
-               "--disable", "main-window", "--disable", "splash-window", "--disable", "braille",
-               "--debug-file", os.path.join(logs, "orca-debug.txt")],
-              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # Orca says it is on once it listens.
-        if not speech.wait(lambda lines: bool(lines), 30):
-            sys.exit("Orca said nothing at its start")
+        print(f"-- Orca ready ({start_orca(start):.1f} s)")
 
+        # The program's window on the bus first, then what Orca says of its focus.
         env = program_environment()
-        lines = step("program started", lambda: start([program], env=env), has(A[1]), 20)
+        speech.mark()
+        begun = time.monotonic()
+        program_window(start([program], env=env).pid, START_LIMIT)
+        on_bus = time.monotonic() - begun
+        lines = speech.wait(has(A[1]), STALLED)
+        print(f"-- program started (on the bus {on_bus:.1f} s, spoken {time.monotonic() - begun:.1f} s):")
+        for line in lines:
+            print("   ", line)
         check(said(lines, A), f"at start, not the focus in A: {lines}")
 
         type_text("20")
@@ -164,14 +238,14 @@ def main():
 
         for _ in range(6):
             key("Tab")
-        speech.wait(has(DIMENSIONA[1]), 5)
+        speech.wait(has(DIMENSIONA[1]), 30)
         lines = step("Dimensiona pressed", lambda: key("space"), has(CAPACITORS))
         check_told_once(lines, CAPACITORS)
 
         # Azzera writes empty results: nothing to tell. Then a message, read whole.
         key("shift+Tab")
         key("shift+Tab")
-        speech.wait(has(AZZERA[1]), 5)
+        speech.wait(has(AZZERA[1]), 30)
         lines = step("Azzera pressed", lambda: key("space"), lambda lines: False, 1.5)
         check(not has("R1:")(lines), f"Azzera told of results: {lines}")
         step("Shift+Tab to Calcola", lambda: key("shift+Tab"), has(CALCOLA[1]))

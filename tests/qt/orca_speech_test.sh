@@ -8,14 +8,14 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
-source "$here/xvfb.sh"
+source "$here/../../scripts/xvfb.sh"
 
 root=$(mktemp -d)
 keep_logs() {
     [ -n "${ORCA_TEST_LOGS:-}" ] || return 0
     mkdir -p "$ORCA_TEST_LOGS" && cp -r "$root/logs/." "$ORCA_TEST_LOGS/" || true
 }
-trap 'kill "${wm:-}" "${xvfb:-}" 2>/dev/null || true; keep_logs; rm -rf "$root"' EXIT
+trap 'stop_xvfb; keep_logs; rm -rf "$root"' EXIT
 mkdir -p "$root"/{home,config/speech-dispatcher/modules,data,cache,state,runtime,logs,orca}
 chmod 700 "$root/runtime"
 export HOME=$root/home XDG_CONFIG_HOME=$root/config XDG_DATA_HOME=$root/data \
@@ -49,9 +49,8 @@ EOF
 # The module opens a sound device before it runs the command: libao's null one.
 echo default_driver=null >"$HOME/.libao"
 
-start_xvfb 1024x768
+start_xvfb "$root/logs" 1024x768x24 -dpi 96
 # A window manager, which gives the window the keyboard focus as a desktop does.
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
+start_openbox
 
-dbus-run-session -- timeout 100 /usr/bin/python3 "$here/orca_speech_test.py" "$program" "$root"
+dbus-run-session -- timeout 300 /usr/bin/python3 "$here/orca_speech_test.py" "$program" "$root"

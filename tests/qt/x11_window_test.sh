@@ -4,17 +4,19 @@
 # Usage: x11_window_test.sh PROGRAM
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/../../scripts/xvfb.sh"
 
-trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true' EXIT
-start_xvfb 1024x768
+scratch=$(mktemp -d)
+trap 'kill "${app:-}" 2>/dev/null || true; stop_xvfb; rm -rf "$scratch"' EXIT
+start_xvfb "$scratch" 1024x768x24 -dpi 96
 
 "$program" &
 app=$!
 
-for _ in $(seq 100); do
+# As long as the program runs, for a minute at most: a busy machine starts it slowly.
+for _ in $(seq 600); do
     line=$(xwininfo -root -tree 2>/dev/null | grep '"Passa Banda"' || true)
-    [ -n "$line" ] && break
+    [ -n "$line" ] || ! kill -0 "$app" 2>/dev/null && break
     sleep 0.1
 done
 echo "X window: ${line:-none}"

@@ -94,10 +94,16 @@ TEST_F(At144Dpi, EdgesFocusAndSchematicScaled) {
 
     wine::PressKeys({VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_TAB});
     ASSERT_TRUE(wine::WaitFor([&] { return program_.Focus() == esci; }, 3000));
-    const wine::Shot focused = wine::ShotOf(esci);
+    // The focus line follows the focus once the keyboard cues are shown: waited for.
+    wine::Shot focused;
     int dotted = 0;
-    for (int y = 4; y < focused.height - 4; ++y)
-        if (focused.At(4, y) != face) ++dotted;
+    wine::WaitFor([&] {
+        focused = wine::ShotOf(esci);
+        dotted = 0;
+        for (int y = 4; y < focused.height - 4; ++y)
+            if (focused.At(4, y) != face) ++dotted;
+        return dotted > (focused.height - 8) / 3;
+    }, 3000);
     EXPECT_GT(dotted, (focused.height - 8) / 3) << "no focus line 4 pixels in";
     for (int y = 4; y < focused.height - 4; ++y) EXPECT_EQ(focused.At(3, y), face) << y;
 

@@ -10,6 +10,8 @@ const worked = { Text1: '20', Text2: '100', Text3: '1000', Text4: '1E-8', Text5:
 const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 const site = siteInBrowser();
+const policy = (await readFile(new URL('../src/content_security_policy.txt', import.meta.url), 'utf8'))
+  .split('\n').map((line) => line.trim()).filter((line) => line !== '');
 
 test('the manifest: Passa Banda, Italian, standalone, the three icons', async () => {
   const { page } = await site.open();
@@ -50,12 +52,17 @@ test('offline after one visit: the reload and the worked example still work', as
 test('the CSP header and its meta form; nothing stored, nothing from elsewhere', async () => {
   const { context, page, problems } = await site.open();
   const response = await page.request.get(site.url);
+  // The one policy: every directive strict, the header all of it, the meta element all but the
+  // directive a meta element cannot carry.
+  assert.deepEqual(policy, [
+    "default-src 'self'", "script-src 'self' 'wasm-unsafe-eval'", "style-src 'self'", "img-src 'self'",
+    "font-src 'self'", "connect-src 'self'", "manifest-src 'self'", "worker-src 'self'",
+    "object-src 'none'", "base-uri 'none'", "form-action 'none'", "frame-ancestors 'none'",
+  ]);
   const header = response.headers()['content-security-policy'];
-  for (const directive of ["script-src 'self' 'wasm-unsafe-eval'", "object-src 'none'", "base-uri 'none'",
-    "frame-ancestors 'none'", "style-src 'self'"])
-    assert.ok(header.includes(directive), directive);
+  assert.deepEqual(header.split('; '), policy);
   const meta = await page.getAttribute('meta[http-equiv=Content-Security-Policy]', 'content');
-  assert.ok(meta.includes("script-src 'self' 'wasm-unsafe-eval'") && !meta.includes('unsafe-inline'));
+  assert.deepEqual(meta.split('; '), policy.filter((d) => !d.startsWith('frame-ancestors ')));
   await fill(page, worked);
   await page.click('#Command1');
   await page.click('#Command3');

@@ -9,12 +9,13 @@ import email.utils
 import functools
 import http.server
 import os
+import pathlib
 import sys
 
-CSP = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
-       "img-src 'self'; font-src 'self'; connect-src 'self'; manifest-src 'self'; "
-       "worker-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'; "
-       "frame-ancestors 'none'")
+# The page's policy, one directive a line; the page carries it too (web/CMakeLists.txt).
+POLICY_FILE = pathlib.Path(__file__).resolve().parent.parent / 'src' / 'content_security_policy.txt'
+CSP = '; '.join(line.strip() for line in POLICY_FILE.read_text(encoding='utf-8').splitlines()
+                if line.strip())
 
 TYPES = {
     '.html': 'text/html; charset=utf-8',
