@@ -218,6 +218,24 @@ test('on a 360 px phone the bench fits the panel, the op-amps scrolling in their
     };
   });
   assert.deepEqual(fit, { inside: true, scrolls: true, noSideways: true });
+  // A thumb's sizes: the supply's boxes and the sheet's buttons 44 px at least, 16 px text in
+  // the boxes, 14 px in their labels and the op-amps' box.
+  const sizes = await page.evaluate(() => {
+    const faults = [];
+    const font = (e) => Number.parseFloat(getComputedStyle(e).fontSize);
+    const controls = ['#Analisi-alimentazione', '#Analisi-tensione', '#Analisi-carico', '#Analisi .panel-group button']
+      .flatMap((s) => [...document.querySelectorAll(s)]);
+    for (const e of controls) {
+      const r = e.getBoundingClientRect();
+      if (r.width < 44 || r.height < 44) faults.push(`${e.id || e.textContent}: ${r.width} × ${r.height}`);
+      if (e.matches('input, select') && font(e) < 16) faults.push(`${e.id}: ${font(e)} px in a box`);
+    }
+    for (const e of document.querySelectorAll('#Analisi .panel-field label, #Analisi-commercio :is(caption, th, td), #Analisi-margine'))
+      if (font(e) < 14) faults.push(`${e.textContent.slice(0, 20)}: ${font(e)} px`);
+    return [controls.length, faults];
+  });
+  assert.ok(sizes[0] >= 7, 'the supply\'s three controls and the sheet\'s buttons');
+  assert.deepEqual(sizes[1], []);
   const group = page.getByRole('region', { name: 'Alimentazione' });
   await group.screenshot({ path: `${screenshotFolder}/page-bench-supply-phone.png` });
   await page.locator('#Analisi .panel-scroll').screenshot({ path: `${screenshotFolder}/page-bench-opamps-phone.png` });
