@@ -75,7 +75,13 @@ void AnalyseSeries(Panel& panel) {
     panel.sensitivities = SensitivitiesOf(panel.series);
     panel.worstCase = WorstCase(panel.series, options.tolerances);
     panel.monteCarlo = MonteCarlo(panel.series, options.tolerances);
-    panel.netlist = Netlist(panel.series, {options.opAmp, options.dialect});
+    panel.opAmps = FitOpAmps(panel.series, options.amplitude, options.supply);
+    if (options.supply.kind == Supply::Kind::Single)
+        panel.singleSupply = SingleSupplyPartsOf(panel.series, options.series, options.load);
+    const NetlistOptions netlist{options.opAmp, options.dialect};
+    panel.netlist = panel.singleSupply ? Netlist(panel.series, netlist, *panel.singleSupply,
+                                                 options.supply.volts)
+                                       : Netlist(panel.series, netlist);
     if (std::isinf(panel.series.R2))
         LeaveOutR2(panel.netlist);
 }

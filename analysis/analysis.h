@@ -8,7 +8,9 @@
 #include "analysis/limits.h"
 #include "analysis/netlist.h"
 #include "analysis/opamp.h"
+#include "analysis/opamp_catalogue.h"
 #include "analysis/standard_values.h"
+#include "analysis/supply.h"
 #include "analysis/tolerance.h"
 #include "design/design.h"
 
@@ -24,7 +26,8 @@ namespace analysis {
 
 // How the panel analyses a design: the series for the resistors and for the capacitors (none:
 // C1 and C2 as written), the tolerances, the output amplitude for the slew rate, the op-amp
-// of the plot's third curve and of the netlist, and the netlist's dialect.
+// of the plot's third curve and of the netlist, the netlist's dialect, the supply and the load
+// a single supply's output capacitor drives.
 struct Options {
     Series series = Series::E24;
     std::optional<Series> capacitorSeries;
@@ -33,6 +36,8 @@ struct Options {
     OpAmp opAmp = IdealOpAmp;
     SpiceDialect dialect = SpiceDialect::Ngspice;
     char16_t separator = u',';  // the decimal separator of the texts of the answer
+    Supply supply{};
+    double load = DefaultLoad;  // Ω
     // The legend's name of the circuit of series parts when it is not the nearest values
     // ("Combinazione 1"); empty for the nearest values.
     std::u16string circuitName;
@@ -84,6 +89,9 @@ struct Panel {
     std::string netlist;
     bool r2Open;                       // R2 conducts next to nothing: left out (R2 = ∞)
     std::vector<std::u16string> advice;  // one line each, see Advice
+    std::vector<OpAmpFit> opAmps;        // the catalogue in the series circuit, see FitOpAmps
+    // The parts a single supply adds to the series circuit; none on a dual supply.
+    std::optional<SingleSupplyParts> singleSupply;
 };
 
 // A design Calcola answers but the panel does not analyse, with the note it shows instead.
@@ -109,8 +117,8 @@ void AnalyseSeries(Panel& panel);
 // The most evaluations of H(jω) (see Evaluations) that one press asks of Analyse, PanelTexts,
 // PlotOf and PlotTable together, at any Q: a numeric response takes at most 325 (122 for the
 // peak, 101 for each −3 dB point, one for the phase), GbwNeeded at most 136 responses, and
-// twice that is 88 400; the netlist's response 325; the plot's three curves 3 × 1208 and one
-// response; its table 66. About 92 800 in all.
+// twice that is 88 400; the netlist's response 325; the catalogue's parts with a GBW, 16 × 325;
+// the plot's three curves 3 × 1208 and one response; its table 66. About 98 000 in all.
 inline constexpr std::uint64_t MaxEvaluations = 100000;
 
 }  // namespace analysis

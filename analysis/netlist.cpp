@@ -66,7 +66,10 @@ Response CircuitResponse(const Parts& p, const OpAmp& opAmp) {
 
 std::string SpiceNumber(double value) { return Shortest(value); }
 
-std::string Netlist(const Parts& p, const NetlistOptions& options) {
+namespace {
+
+std::string Write(const Parts& p, const NetlistOptions& options, const SingleSupplyParts* single,
+                  double volts) {
     const Response r = CircuitResponse(p, options.opAmp);
     const auto n = [](double value) { return SpiceNumber(value); };
     const bool ngspice = options.dialect == SpiceDialect::Ngspice;
@@ -74,7 +77,8 @@ std::string Netlist(const Parts& p, const NetlistOptions& options) {
     std::string text = "* Passa Banda: passa banda a reazione multipla, fo = " + Figure(r.fo) +
                        " Hz, B = " + Figure(r.B) + " Hz, Q = " + Figure(r.Q) + ", A = " +
                        Figure(r.gainDb) + " dB\n";
-    text += "* nodi: in sorgente; mid R1, R2, C1, C2; inv ingresso invertente; out uscita\n";
+    text += "* nodi: in sorgente; mid R1, R2, C1, C2; inv ingresso invertente; out uscita";
+    text += single ? "; vcc alimentazione; ref ingresso non invertente; load carico\n" : "\n";
     if (!ngspice) {
         text += "* dialetto LTspice non verificato: righe .ac, .save e .meas mai provate in "
                 "LTspice\n";
@@ -85,34 +89,54 @@ std::string Netlist(const Parts& p, const NetlistOptions& options) {
     text += "C1 mid out " + n(p.C1) + "\n";
     text += "C2 mid inv " + n(p.C2) + "\n";
     text += "R3 inv out " + n(p.R3) + "\n";
+    if (single) {
+        text += "* alimentazione singola " + Figure(volts) +
+                " V: ingresso non invertente a V/2 (Rb1, Rb2, Cb), uscita a V/2, al carico "
+                "tramite Co\n";
+        text += "Vcc vcc 0 DC " + n(volts) + "\n";
+        text += "Rb1 vcc ref " + n(single->Rb) + "\n";
+        text += "Rb2 ref 0 " + n(single->Rb) + "\n";
+        text += "Cb ref 0 " + n(single->Cb) + "\n";
+        text += "Co out load " + n(single->Co) + "\n";
+        text += "Rload load 0 " + n(single->load) + "\n";
+    }
+    const std::string plus = single ? "ref" : "0";
+    const std::string plusText =
+        single ? "ingresso non invertente a ref" : "ingresso non invertente a massa";
     if (options.opAmp.Ideal()) {
         // Around a gain a, the gain at fo falls by the fraction noise gain/a and B grows by
         // (noise gain − 1)/a; fo stays.
         const double noiseGain = NoiseGainAtFo(p);
+        // On one supply the nodes sit at V/2: above 1e9 a transient run loses the digits of
+        // the input difference, so the gain stops there.
+        const double most = single ? 9.0 : 300.0;
         const double exponent = noiseGain >= 1 && std::isfinite(noiseGain)
-                                    ? std::clamp(std::ceil(std::log10(1e6 * noiseGain)), 6.0, 300.0)
+                                    ? std::clamp(std::ceil(std::log10(1e6 * noiseGain)), 6.0, most)
                                     : 9.0;
         const std::string gain = Shortest(std::pow(10.0, exponent));
+        const bool capped = exponent < std::log10(1e6 * noiseGain);
         text += "* operazionale ideale: guadagno " + gain +
-                ", almeno 1e6 volte il guadagno di rumore a fo (" + Figure(noiseGain) +
-                "), ingresso non invertente a massa\n";
-        text += "Eopamp out 0 0 inv " + gain + "\n";
+                (capped ? ", il massimo per V/2 nella simulazione nel tempo"
+                        : ", almeno 1e6 volte il guadagno di rumore a fo") +
+                " (" + Figure(noiseGain) + "), " + plusText + "\n";
+        text += "Eopamp out 0 " + plus + " inv " + gain + "\n";
     } else {
         // A(s) = A0/(1 + s·A0/(2π·GBW)): the gain A0, then a pole of 1 Ω and A0/(2π·GBW) F.
         const double a0 = options.opAmp.a0;
         text += "* operazionale a un polo: A0 = " + Figure(a0) + ", GBW = " +
-                Figure(options.opAmp.gbw) + " Hz, ingresso non invertente a massa\n";
-        text += "Eamp amp 0 0 inv " + n(a0) + "\n";
+                Figure(options.opAmp.gbw) + " Hz, " + plusText + "\n";
+        text += "Eamp amp 0 " + plus + " inv " + n(a0) + "\n";
         text += "Rpole amp pole 1\n";
         text += "Cpole pole 0 " + n(a0 / (2 * Pi * options.opAmp.gbw)) + "\n";
         text += "Eout out 0 pole 0 1\n";
     }
     text += Sweep(r);
-    text += ".save v(out)\n";
+    const std::string node = single ? "load" : "out";
+    text += ".save v(" + node + ")\n";
 
     // ngspice takes no other .meas result in a WHEN: the level is written as a number.
     const std::string level = Digits(r.gain / std::numbers::sqrt2, 10);
-    const std::string magnitude = ngspice ? "vm(out)" : "mag(V(out))";
+    const std::string magnitude = ngspice ? "vm(" + node + ")" : "mag(V(" + node + "))";
     const std::string ac = ngspice ? ".meas ac " : ".meas AC ";
     text += "* guadagno a centro banda, punti a -3 dB (guadagno/sqrt(2) = " + level +
             "), B e fo\n";
@@ -123,6 +147,17 @@ std::string Netlist(const Parts& p, const NetlistOptions& options) {
     text += ngspice ? ac + "fo PARAM='sqrt(flow*fhigh)'\n" : ac + "fo PARAM sqrt(flow*fhigh)\n";
     text += ".end\n";
     return text;
+}
+
+}  // namespace
+
+std::string Netlist(const Parts& p, const NetlistOptions& options) {
+    return Write(p, options, nullptr, 0);
+}
+
+std::string Netlist(const Parts& p, const NetlistOptions& options, const SingleSupplyParts& single,
+                    double volts) {
+    return Write(p, options, &single, volts);
 }
 
 }  // namespace analysis

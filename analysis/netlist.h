@@ -4,6 +4,8 @@
 #pragma once
 
 #include "analysis/circuit.h"
+#include "analysis/supply.h"
+
 
 #include <string>
 
@@ -21,12 +23,17 @@ struct NetlistOptions {
 };
 
 // Nodes: in (the source, 1 V AC), mid (R1, R2, C1, C2), inv (the inverting input), out; the
-// single-pole model adds amp and pole. Part values are the shortest texts that read back as
+// single-pole model adds amp and pole, a single supply vcc, ref and load. Part values are the shortest texts that read back as
 // the same double ("16000", "1e-08"). The sweep lies on the response of the parts and op-amp
 // written: for Q ≥ 5 at most 2001 linear points from max(fPeak − 5B, fPeak/100) to
 // fPeak + 5B, one of them at the peak; below, 500 points a decade from fPeak/100 to
 // 100·fPeak. The −3 dB level of the .meas lines is the peak gain over √2, to ten digits.
 std::string Netlist(const Parts& parts, const NetlistOptions& options = {});
+
+// The circuit on a single supply of `volts`: its parts added, the op-amp's non-inverting input
+// at ref, the measurements on the load.
+std::string Netlist(const Parts& parts, const NetlistOptions& options,
+                    const SingleSupplyParts& single, double volts);
 
 // The shortest text that reads back as the same double ("1e-08", "15915.494309189535").
 std::string SpiceNumber(double value);

@@ -30,7 +30,8 @@ Verdict Judge(const CatalogueOpAmp& op, const OpAmpFit& fit, double amplitude,
         return Verdict::SlewUnknown;
     if (op.slewVPerUs * 1e6 < fit.slewNeeded)
         return Verdict::SlewTooLow;
-    if (std::isnan(op.supplyMinV) && std::isnan(op.supplyMaxV))
+    // A range with either end not stated cannot hold the supply for sure.
+    if (std::isnan(op.supplyMinV) || std::isnan(op.supplyMaxV))
         return Verdict::SupplyUnknown;
     if (supply.Total() < op.supplyMinV || supply.Total() > op.supplyMaxV)
         return Verdict::SupplyOutOfRange;
@@ -78,7 +79,7 @@ std::u16string_view VerdictText(Verdict verdict) {
     case Verdict::GbwTooLow: return u"GBW troppo basso: sposta fo, B o A oltre l'1 %";
     case Verdict::SlewUnknown: return u"da verificare: slew rate non indicato";
     case Verdict::SlewTooLow: return u"slew rate insufficiente";
-    case Verdict::SupplyUnknown: return u"da verificare: alimentazione non indicata";
+    case Verdict::SupplyUnknown: return u"da verificare: limiti di alimentazione non indicati";
     case Verdict::SupplyOutOfRange: return u"alimentazione fuori dai suoi limiti";
     case Verdict::SwingTooSmall: return u"uscita oltre la sua escursione";
     }

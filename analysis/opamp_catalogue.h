@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analysis/circuit.h"
+#include "analysis/supply.h"
 
 #include <span>
 #include <string_view>
@@ -25,19 +26,9 @@ struct CatalogueOpAmp {
 
 std::span<const CatalogueOpAmp> OpAmpCatalogue();
 
-// What the model takes where the datasheets give no figure: the open-loop gain at DC, and how
-// close to each supply rail the output swings.
+// What the model takes where the datasheets give no figure: the open-loop gain at DC (the
+// swing from each rail is supply.h's ModelSwingFromRailV).
 inline constexpr double ModelA0 = 1e5;
-inline constexpr double ModelSwingFromRailV = 1.5;
-
-// Dual ±volts around ground, or single volts with the circuit biased at half of it.
-struct Supply {
-    enum class Kind { Dual, Single } kind = Kind::Dual;
-    double volts = 12;
-    double Total() const { return kind == Kind::Dual ? 2 * volts : volts; }
-    // The largest output peak around the output's quiescent level.
-    double Headroom() const { return (kind == Kind::Dual ? volts : volts / 2) - ModelSwingFromRailV; }
-};
 
 // The first reason a part will not do, in the order tested; Suitable when none.
 enum class Verdict {

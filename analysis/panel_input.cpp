@@ -1,6 +1,8 @@
 // The panel's controls read: each text by ReadPanelNumber, then held to its range.
 #include "analysis/panel_input.h"
 
+#include "analysis/readable.h"
+
 #include <charconv>
 #include <iterator>
 
@@ -21,6 +23,8 @@ std::string_view PanelInputName(PanelInput input) {
     case PanelInput::CapacitorTolerance: return "capacitorTolerance";
     case PanelInput::Amplitude: return "amplitude";
     case PanelInput::Gbw: return "gbw";
+    case PanelInput::SupplyVolts: return "supplyVolts";
+    case PanelInput::Load: return "load";
     }
     return "";
 }
@@ -42,13 +46,19 @@ Choice CapacitorSeriesChoice() {
     return choice;
 }
 
+SupplyChoice SupplyKindChoice(char16_t separator) {
+    return {{u"Alimentazione", {u"duale \u00b1V", u"singola V"}, 0},
+            {PlainText(DualDefaultVolts, separator), PlainText(SingleDefaultVolts, separator)}};
+}
+
 std::variant<Options, std::vector<Refusal>> ReadPanelControls(const PanelControls& controls,
                                                               char16_t separator) {
     std::array<double, PanelInputCount> values{};
     std::vector<Refusal> refused;
     for (std::size_t i = 0; i < PanelInputCount; ++i) {
         const auto input = static_cast<PanelInput>(i);
-        if (input == PanelInput::Gbw && !controls.singlePole)
+        if ((input == PanelInput::Gbw && !controls.singlePole) ||
+            (input == PanelInput::Load && controls.supply != Supply::Kind::Single))
             continue;
         const std::optional<double> value = ReadPanelNumber(controls.texts[i], separator);
         const bool tolerance =
@@ -74,6 +84,9 @@ std::variant<Options, std::vector<Refusal>> ReadPanelControls(const PanelControl
     options.opAmp = controls.singlePole ? SinglePole(value(PanelInput::Gbw) * 1e6) : IdealOpAmp;
     options.dialect = controls.dialect;
     options.separator = separator;
+    options.supply = {controls.supply, value(PanelInput::SupplyVolts)};
+    if (controls.supply == Supply::Kind::Single)
+        options.load = value(PanelInput::Load) * 1e3;
     return options;
 }
 

@@ -1,5 +1,5 @@
-// The panel's own controls and their rules: four texts the user types (the tolerances, the
-// output amplitude, the op-amp's GBW) and the choices beside them, read into the options of
+// The panel's own controls and their rules: six texts the user types (the tolerances, the
+// output amplitude, the op-amp's GBW, the supply's volts and the load) and the choices beside them, read into the options of
 // an analysis or refused, each text with the hint it shows.
 #pragma once
 
@@ -15,11 +15,11 @@
 
 namespace analysis {
 
-enum class PanelInput { ResistorTolerance, CapacitorTolerance, Amplitude, Gbw };
-inline constexpr std::size_t PanelInputCount = 4;
+enum class PanelInput { ResistorTolerance, CapacitorTolerance, Amplitude, Gbw, SupplyVolts, Load };
+inline constexpr std::size_t PanelInputCount = 6;
 
 // The name a front-end knows the input by: "resistorTolerance", "capacitorTolerance",
-// "amplitude", "gbw".
+// "amplitude", "gbw", "supplyVolts", "load".
 std::string_view PanelInputName(PanelInput input);
 
 // A choice of the panel: its label, the names it offers in order, and the one chosen at first.
@@ -38,13 +38,22 @@ inline constexpr std::optional<Series> CapacitorSeriesChoices[] = {
     std::nullopt, Series::E3, Series::E6, Series::E12, Series::E24};
 Choice CapacitorSeriesChoice();
 
+// "Alimentazione": dual (±V) at first, or single (V), by Supply::Kind's order, with the volts
+// each starts from.
+struct SupplyChoice {
+    Choice choice;
+    std::vector<std::u16string> volts;  // the text each kind starts from: "12", "9"
+};
+SupplyChoice SupplyKindChoice(char16_t separator);
+
 struct PanelControls {
     // By PanelInput: the resistors' and the capacitors' tolerance (%), the output amplitude
-    // (V peak), the GBW (MHz).
+    // (V peak), the GBW (MHz), the supply (V, each side of a dual one) and the load (kΩ).
     std::array<std::u16string_view, PanelInputCount> texts;
     Series series = Series::E24;
     std::optional<Series> capacitorSeries;  // none: C1 and C2 as written
     bool singlePole = false;  // the single-pole op-amp of the GBW typed, else the ideal one
+    Supply::Kind supply = Supply::Kind::Dual;
     SpiceDialect dialect = SpiceDialect::Ngspice;
 };
 
@@ -54,8 +63,8 @@ struct Refusal {
 };
 
 // The options the controls ask for, or every text refused in the order of PanelInput: a
-// tolerance takes 0 to below 100, the amplitude and the GBW above 0, and the GBW counts only
-// for the single-pole op-amp. The texts are read by ReadPanelNumber.
+// tolerance takes 0 to below 100, the amplitude, the GBW, the volts and the load above 0; the
+// GBW counts only for the single-pole op-amp, the load only on a single supply. The texts are read by ReadPanelNumber.
 std::variant<Options, std::vector<Refusal>> ReadPanelControls(const PanelControls& controls,
                                                               char16_t separator);
 

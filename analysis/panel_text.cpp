@@ -2,6 +2,7 @@
 // performance they give, the op-amp, the tolerances and the sensitivities.
 #include "analysis/panel_text.h"
 
+#include "analysis/opamp_table.h"
 #include "analysis/readable.h"
 
 #include <algorithm>
@@ -117,6 +118,8 @@ PanelText PanelTexts(const Panel& p, char16_t s) {
         {u"Slew rate per " + PlainText(options.amplitude, s) + u" V di picco a fo",
          SlewRateText(o.slewRate, s)},
     };
+
+    t.opAmps = OpAmpTable(p.opAmps, options.amplitude, options.supply, s);
 
     const Spread& worst = p.worstCase;
     const Spread& mc = p.monteCarlo.interval95;

@@ -15,6 +15,7 @@ struct PanelText {
     TextTable parts;          // "Valori normalizzati"
     TextTable performance;    // "Prestazioni"
     TextTable opAmp;          // "Amplificatore operazionale"
+    TextTable opAmps;         // "Operazionali in commercio"
     TextTable tolerances;     // "Tolleranze"
     TextTable sensitivities;  // "Sensibilità"
     // One line for each curve of the plot, named as its legend names it: "Valori calcolati:

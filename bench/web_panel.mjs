@@ -1,10 +1,11 @@
 // The panel's whole analysis timed in headless Chromium: the module of the built site, called
 // as the page calls it (entry and option texts in, one pb_analyse, the JSON document parsed),
 // five times for each input of a grid from the worked example to the absurd, with the ideal
-// op-amp and a single-pole one; the median of the five per input, the slowest listed, and the
-// budgets checked: 20 ms for the worked example, 50 ms for the slowest input. Then the search
-// of the best combinations alone (pb_analysis_search) for each design of the grid and each
-// pair of series, resistors E6 to E192 and capacitors E3 to E24: within 5 ms of that budget.
+// op-amp and a single-pole one, on a single 9 V supply (its parts, table and sheet written too);
+// the median of the five per input, the slowest listed, and the budgets checked: 20 ms for the
+// worked example, 50 ms for the slowest input. Then the search of the best combinations alone
+// (pb_analysis_search) for each design of the grid and each pair of series, resistors E6 to
+// E192 and capacitors E3 to E24: within 5 ms of that budget.
 // Usage: node web_panel.mjs <site folder>
 import { copyFile, cp, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -69,8 +70,8 @@ try {
   const results = await page.evaluate((grid) => {
     const { module, analyse, names } = window.bench;
     const defaults = {
-      series: 'E24', capacitors: 'come scritti',
-      inputs: { resistorTolerance: '1', capacitorTolerance: '5', amplitude: '1', gbw: '1' },
+      series: 'E24', capacitors: 'come scritti', supply: names.supply.names[1],
+      inputs: { resistorTolerance: '1', capacitorTolerance: '5', amplitude: '1', gbw: '1', supplyVolts: '9', load: '10' },
       ltspice: false, separator: ',', width: 480,
     };
     const rows = [];
@@ -106,8 +107,9 @@ try {
     const rows = [];
     for (const entries of grid) {
       analyse(module, names, entries, {
-        series: 'E24', capacitors: 'come scritti', singlePole: false, ltspice: false, separator: ',', width: 480,
-        inputs: { resistorTolerance: '1', capacitorTolerance: '5', amplitude: '1', gbw: '1' },
+        series: 'E24', capacitors: 'come scritti', supply: names.supply.names[1], singlePole: false, ltspice: false,
+        separator: ',', width: 480,
+        inputs: { resistorTolerance: '1', capacitorTolerance: '5', amplitude: '1', gbw: '1', supplyVolts: '9', load: '10' },
       });
       names.series.names.forEach((series, r) => names.capacitors.names.forEach((capacitors, c) => {
         const times = [];

@@ -53,10 +53,11 @@ windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w6
     googletest wine wine64 fonts-wine xvfb nsis)
 
 # The page: clang-22 for wasm32-wasi and its libraries, binaryen, esbuild, the font subsetter
-# and Liberation Sans; Chromium for the page tests (driven by playwright-core from npm).
+# and Liberation Sans; Chromium for the page tests (driven by playwright-core from npm) and
+# poppler-utils to read back and picture the printed sheet.
 web_packages=(cmake ninja-build clang-22 lld-22 libc++-22-dev-wasm32 libclang-rt-22-dev-wasm32
     wasi-libc binaryen esbuild fonttools python3-brotli fonts-liberation2)
-web_test_packages=(chromium)
+web_test_packages=(chromium poppler-utils)
 
 # The Windows program's screenshots (scripts/windows_screenshots.sh): ImageMagick's import.
 screenshot_packages=(imagemagick)

@@ -4,6 +4,7 @@
 // combinations the panel shows.
 #include "analysis/analysis.h"
 #include "analysis/combination_panel.h"
+#include "analysis/supply_text.h"
 
 #include <gtest/gtest.h>
 
@@ -501,5 +502,184 @@ std::string CornerName(const testing::TestParamInfo<Design>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, SpiceCorners, testing::ValuesIn(cornerDesigns), CornerName);
+
+}  // namespace
+
+namespace {
+
+// The panel of a design typed as in Calcola: A [dB], B, fo [Hz], C1 = C2 = 10 nF.
+analysis::Panel PanelOf(std::u16string_view a, std::u16string_view b, std::u16string_view fo,
+                        const analysis::Options& options = {}) {
+    const auto answer = analysis::Analyse({a, b, fo, u"1E-8", u"1E-8", options});
+    EXPECT_TRUE(std::holds_alternative<analysis::Panel>(answer));
+    return std::get<analysis::Panel>(answer);
+}
+
+struct TypedDesign {
+    const char* name;
+    std::u16string_view a, b, fo;
+};
+
+const TypedDesign catalogueDesigns[] = {
+    {"Q2", u"6", u"500", u"1000"},
+    {"Q10", u"20", u"100", u"1000"},
+    {"Q48", u"40", u"21", u"1000"},
+};
+
+class SpiceCatalogue : public testing::TestWithParam<TypedDesign> {};
+
+// Each part of the catalogue with a GBW: ngspice's single-pole op-amp at its GBW and A0 moves
+// fo, B and A from the ideal op-amp's as the panel's table says, to 1e-4.
+TEST_P(SpiceCatalogue, MovesTheBandAsTheTableSays) {
+    const analysis::Panel panel = PanelOf(GetParam().a, GetParam().b, GetParam().fo);
+    std::vector<std::string> decks{analysis::Netlist(panel.series)};
+    std::vector<const analysis::OpAmpFit*> fits;
+    for (const auto& fit : panel.opAmps) {
+        if (std::isnan(fit.opAmp->gbwMHz))
+            continue;
+        fits.push_back(&fit);
+        decks.push_back(analysis::Netlist(
+            panel.series, {OpAmp{fit.opAmp->gbwMHz * 1e6, analysis::ModelA0}}));
+    }
+    ASSERT_GE(fits.size(), 15u);
+    const auto runs = Ngspice::RunAll(decks, RunName());
+    const Measured ideal = Measure(runs[0]);
+    ASSERT_TRUE(ideal.failure.empty()) << ideal.failure;
+    for (std::size_t i = 0; i < fits.size(); ++i) {
+        const analysis::OpAmpFit& fit = *fits[i];
+        SCOPED_TRACE(fit.opAmp->part);
+        const Measured m = Measure(runs[i + 1]);
+        ASSERT_TRUE(m.failure.empty()) << m.failure;
+        ASSERT_TRUE(std::isfinite(fit.largestShift));
+        EXPECT_NEAR((m.fo / ideal.fo) / (1 + fit.foShift), 1, 1e-4) << "fo";
+        EXPECT_NEAR((m.B / ideal.B) / (1 + fit.bShift), 1, 1e-4) << "B";
+        EXPECT_NEAR((m.gain / ideal.gain) / (1 + fit.gainShift), 1, 1e-4) << "A";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, SpiceCatalogue, testing::ValuesIn(catalogueDesigns),
+                         [](const testing::TestParamInfo<TypedDesign>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+
+namespace {
+
+// The lines of a deck without its sweep, measurements and end, then `tail`.
+std::string DeckWith(const std::string& netlist, const std::string& tail) {
+    std::string deck;
+    std::size_t at = 0;
+    while (at < netlist.size()) {
+        const std::size_t end = netlist.find('\n', at) + 1;
+        const std::string_view line(netlist.data() + at, end - at);
+        if (!line.starts_with(".ac") && !line.starts_with(".meas") && !line.starts_with(".save") &&
+            !line.starts_with(".end"))
+            deck += line;
+        at = end;
+    }
+    return deck + tail + ".end\n";
+}
+
+// The line of a deck that starts with `start`, replaced.
+std::string Replaced(std::string deck, const std::string& start, const std::string& line) {
+    const std::size_t at = deck.find("\n" + start);
+    EXPECT_NE(at, std::string::npos) << start;
+    if (at == std::string::npos)
+        return deck;
+    deck.replace(at + 1, deck.find('\n', at + 1) - at - 1, line);
+    return deck;
+}
+
+// "key = value" as ngspice prints a measurement or a printed value; NaN when absent.
+double Printed(const std::string& output, const std::string& key) {
+    std::size_t at = 0;
+    while ((at = output.find(key, at)) != std::string::npos) {
+        const bool start = at == 0 || output[at - 1] == '\n' || output[at - 1] == ' ';
+        std::size_t p = at + key.size();
+        while (p < output.size() && output[p] == ' ')
+            ++p;
+        if (start && p < output.size() && output[p] == '=')
+            return Number(std::string_view(output).substr(p + 1, 30));
+        at += key.size();
+    }
+    return NAN;
+}
+
+analysis::Options OnSingleSupply(double volts) {
+    analysis::Options options;
+    options.supply = {analysis::Supply::Kind::Single, volts};
+    return options;
+}
+
+class SpiceSingleSupply : public testing::TestWithParam<TypedDesign> {};
+
+// The circuit on 9 V: the output biased at V/2 even with 10 nA into each input, the response
+// into the load that of the dual supply's from fo/10 to 10·fo, the supply's ripple at fo no
+// more than the panel states, and a sine at fo giving the output peak asked.
+TEST_P(SpiceSingleSupply, BiasesResponseRejectionAndPeak) {
+    const double volts = 9;
+    const analysis::Panel single = PanelOf(GetParam().a, GetParam().b, GetParam().fo,
+                                           OnSingleSupply(volts));
+    const analysis::Panel dual = PanelOf(GetParam().a, GetParam().b, GetParam().fo);
+    ASSERT_TRUE(single.singleSupply);
+    const analysis::SingleSupplyParts& added = *single.singleSupply;
+    const analysis::Response r = single.withSeries;
+    const std::string fo = analysis::SpiceNumber(r.fo);
+    const std::string sweep = ".ac dec 100 " + analysis::SpiceNumber(r.fo / 10) + " " +
+                              analysis::SpiceNumber(10 * r.fo) + "\n";
+    const auto printing = [](const std::string& node) {
+        return ".control\nset numdgt=17\nrun\nprint vm(" + node + ") vp(" + node +
+               ")\nquit 0\n.endc\n";
+    };
+    // A whole number of periods from 5·Q/(π·fo) on, then one more to measure.
+    const double periods = std::ceil(5 * r.Q / std::numbers::pi);
+    const double last = periods / r.fo, end = (periods + 1) / r.fo;
+    const double amplitude = single.options.amplitude;
+    std::string tran = Replaced(single.netlist, "Vin ",
+                                "Vin in 0 SIN(0 " + analysis::SpiceNumber(amplitude / r.gain) +
+                                    " " + fo + ")");
+    const std::vector<std::string> decks{
+        DeckWith(single.netlist,
+                 "Ibp ref 0 DC 1e-8\nIbn inv 0 DC 1e-8\n.control\nop\nprint v(out)\nquit 0\n.endc\n"),
+        DeckWith(single.netlist, sweep + printing("load")),
+        DeckWith(dual.netlist, sweep + printing("out")),
+        DeckWith(Replaced(Replaced(single.netlist, "Vin ", "Vin in 0 AC 0"), "Vcc ",
+                          "Vcc vcc 0 DC 9 AC 1"),
+                 ".ac lin 1 " + fo + " " + fo + "\n.control\nset numdgt=17\nrun\nprint vm(out)\n"
+                 "quit 0\n.endc\n"),
+        DeckWith(tran, ".tran " + analysis::SpiceNumber(1 / (400 * r.fo)) + " " +
+                           analysis::SpiceNumber(end) + " 0 " +
+                           analysis::SpiceNumber(1 / (200 * r.fo)) +
+                           "\n.meas tran top MAX v(load) FROM=" + analysis::SpiceNumber(last) +
+                           " TO=" + analysis::SpiceNumber(end) +
+                           "\n.meas tran bottom MIN v(load) FROM=" + analysis::SpiceNumber(last) +
+                           " TO=" + analysis::SpiceNumber(end) + "\n"),
+    };
+    const auto runs = Ngspice::RunAll(decks, RunName());
+    for (const auto& run : runs)
+        ASSERT_TRUE(run.failure.empty()) << run.failure;
+
+    EXPECT_NEAR(Printed(runs[0].output, "v(out)") / (volts / 2), 1, 0.01) << runs[0].output;
+
+    const auto load = PrintedPoints(runs[1].output), out = PrintedPoints(runs[2].output);
+    ASSERT_EQ(load.size(), out.size());
+    ASSERT_GE(load.size(), 200u);
+    for (std::size_t i = 0; i < load.size(); ++i)
+        EXPECT_NEAR(20 * std::log10(load[i].magnitude / out[i].magnitude), 0, 0.05)
+            << "f " << load[i].f;
+
+    const double ripple = Printed(runs[3].output, "vm(out)");
+    EXPECT_LE(20 * std::log10(ripple), analysis::StatedRejectionDb(added)) << runs[3].output;
+    EXPECT_NEAR(ripple / added.rejection, 1, 1e-3);
+
+    const double top = Printed(runs[4].output, "top"), bottom = Printed(runs[4].output, "bottom");
+    EXPECT_NEAR((top - bottom) / 2 / amplitude, 1, 0.01) << runs[4].output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, SpiceSingleSupply, testing::ValuesIn(catalogueDesigns),
+                         [](const testing::TestParamInfo<TypedDesign>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

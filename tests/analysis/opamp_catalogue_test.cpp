@@ -91,6 +91,9 @@ TEST(FitOpAmps, JudgesEachPartInTheCircuit) {
          Verdict::SupplyOutOfRange},
         {"TL072 states no supply range", 1, {Supply::Kind::Single, 9}, "TL072",
          Verdict::SupplyUnknown},
+        // Its 5 V minimum stated, its maximum not: ±18 V may be too much.
+        {"MC33078 states no maximum", 1, {Supply::Kind::Dual, 18}, "MC33078",
+         Verdict::SupplyUnknown},
         // 2π · 1 kHz · 10 V = 0.063 V/µs: every slew rate will do; ±12 V leaves 10.5 V.
         {"10 V peak on ±12 V", 10, {Supply::Kind::Dual, 12}, "TL082", Verdict::Suitable},
         {"11 V peak on ±12 V", 11, {Supply::Kind::Dual, 12}, "TL082", Verdict::SwingTooSmall},

@@ -34,25 +34,35 @@ constexpr char16_t ToleranceHint[] =
     u"Scrivi una tolleranza in % da 0 a meno di 100, ad es. 1 o 0,5";
 constexpr char16_t PositiveHint[] = u"Scrivi un numero maggiore di 0, ad es. 1 o 0,5";
 
+constexpr auto Dual = analysis::Supply::Kind::Dual;
+constexpr auto Single = analysis::Supply::Kind::Single;
+
 TEST(ReadPanelControls, RefusesEachTextOutOfItsRangeWithItsHint) {
     const struct {
-        std::array<std::u16string_view, 4> texts;
+        std::array<std::u16string_view, 6> texts;
+        analysis::Supply::Kind supply;
         bool singlePole;
         std::vector<PanelInput> refused;
     } cases[] = {
-        {{u"1", u"5", u"1", u"1"}, false, {}},
-        {{u"0", u"99,99", u"0,001", u"x"}, false, {}},  // the GBW counts only for the pole
-        {{u"100", u"5%", u"0", u""}, true,
+        {{u"1", u"5", u"1", u"1", u"12", u"10"}, Dual, false, {}},
+        // The GBW counts only for the pole, the load only on a single supply.
+        {{u"0", u"99,99", u"0,001", u"x", u"4,5", u"x"}, Dual, false, {}},
+        {{u"100", u"5%", u"0", u"", u"12", u"10"}, Dual, true,
          {PanelInput::ResistorTolerance, PanelInput::CapacitorTolerance, PanelInput::Amplitude,
           PanelInput::Gbw}},
-        {{u"1", u"100.5", u"-1", u"0"}, true,
+        {{u"1", u"100.5", u"-1", u"0", u"12", u"10"}, Dual, true,
          {PanelInput::CapacitorTolerance, PanelInput::Amplitude, PanelInput::Gbw}},
-        {{u"1", u"5", u"1", u"x"}, true, {PanelInput::Gbw}},
+        {{u"1", u"5", u"1", u"x", u"12", u"10"}, Dual, true, {PanelInput::Gbw}},
+        {{u"1", u"5", u"1", u"1", u"0", u"0"}, Dual, false, {PanelInput::SupplyVolts}},
+        {{u"1", u"5", u"1", u"1", u"", u"0"}, Single, false,
+         {PanelInput::SupplyVolts, PanelInput::Load}},
+        {{u"1", u"5", u"1", u"1", u"9", u"0,1"}, Single, false, {}},
     };
     for (const auto& c : cases) {
         analysis::PanelControls controls;
         controls.texts = c.texts;
         controls.singlePole = c.singlePole;
+        controls.supply = c.supply;
         const auto answer = analysis::ReadPanelControls(controls, u',');
         std::vector<PanelInput> refused;
         if (const auto* r = std::get_if<std::vector<analysis::Refusal>>(&answer))
@@ -68,7 +78,7 @@ TEST(ReadPanelControls, RefusesEachTextOutOfItsRangeWithItsHint) {
 
 TEST(ReadPanelControls, GivesTheOptionsTheControlsAskFor) {
     analysis::PanelControls controls;
-    controls.texts = {u"0.5", u"10", u"2,5", u"0,5"};
+    controls.texts = {u"0.5", u"10", u"2,5", u"0,5", u"15", u"4,7"};
     controls.series = analysis::Series::E96;
     controls.capacitorSeries = analysis::Series::E6;
     controls.singlePole = true;
@@ -84,6 +94,15 @@ TEST(ReadPanelControls, GivesTheOptionsTheControlsAskFor) {
     EXPECT_EQ(o.opAmp.gbw, 5e5);
     EXPECT_EQ(o.opAmp.a0, 1e5);
     EXPECT_EQ(o.dialect, analysis::SpiceDialect::LTspice);
+    EXPECT_EQ(o.supply.kind, Dual);
+    EXPECT_EQ(o.supply.volts, 15);
+    EXPECT_EQ(o.load, analysis::DefaultLoad);
+    controls.supply = Single;
+    const auto single = std::get<analysis::Options>(analysis::ReadPanelControls(controls, u','));
+    EXPECT_EQ(single.supply.kind, Single);
+    EXPECT_EQ(single.supply.volts, 15);
+    EXPECT_EQ(single.load, 4700);
+    controls.supply = Dual;
     controls.singlePole = false;
     const auto ideal = analysis::ReadPanelControls(controls, u',');
     EXPECT_TRUE(std::get<analysis::Options>(ideal).opAmp.Ideal());
@@ -99,6 +118,12 @@ TEST(PanelChoices, TheInputsByNameAndTheSixResistorSeries) {
     EXPECT_EQ(analysis::PanelInputName(PanelInput::CapacitorTolerance), "capacitorTolerance");
     EXPECT_EQ(analysis::PanelInputName(PanelInput::Amplitude), "amplitude");
     EXPECT_EQ(analysis::PanelInputName(PanelInput::Gbw), "gbw");
+    EXPECT_EQ(analysis::PanelInputName(PanelInput::SupplyVolts), "supplyVolts");
+    EXPECT_EQ(analysis::PanelInputName(PanelInput::Load), "load");
+    const analysis::SupplyChoice supply = analysis::SupplyKindChoice(u',');
+    EXPECT_EQ(supply.choice.names, (std::vector<std::u16string>{u"duale \u00b1V", u"singola V"}));
+    EXPECT_EQ(supply.choice.chosen, 0u);
+    EXPECT_EQ(supply.volts, (std::vector<std::u16string>{u"12", u"9"}));
     const analysis::Choice series = analysis::ResistorSeriesChoice();
     EXPECT_EQ(series.names,
               (std::vector<std::u16string>{u"E6", u"E12", u"E24", u"E48", u"E96", u"E192"}));

@@ -1,11 +1,15 @@
 // The panel's analysis on arbitrary entries and options, as the page asks it: the first four
-// bytes choose the series, the op-amp, the simulator and the separator, then UTF-16 text split
-// at line feeds gives the five entries and the four option texts (tolerances, amplitude, GBW
-// in MHz). Every press is answered within the bound on evaluations of H.
+// bytes choose the series, the op-amp, the simulator, the supply, the separator and the row of
+// the combinations taken, then UTF-16 text split at line feeds gives the five entries and the
+// six option texts (tolerances, amplitude, GBW in MHz, supply in V, load in kΩ). Every press
+// is answered within the bound on evaluations of H.
 #include "analysis/analysis.h"
+#include "analysis/bench_sheet.h"
+#include "analysis/combination_text.h"
 #include "analysis/panel_input.h"
 #include "analysis/panel_text.h"
 #include "analysis/plot.h"
+#include "analysis/supply_text.h"
 #include "tests/fuzz/fuzz_support.h"
 
 #include <array>
@@ -19,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char16_t separator = data[2] & 1 ? u',' : u'.';
     const double width = 200 + 4 * data[3];
     const std::u16string input = fuzz::Utf16(data + 4, size - 4);
-    const auto fields = fuzz::Fields<9>(input);
+    const auto fields = fuzz::Fields<11>(input);
 
     // The panel's inputs as the page takes them: its rules refuse what it does not take.
     analysis::PanelControls controls;
@@ -29,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     controls.capacitorSeries =
         analysis::CapacitorSeriesChoices[(data[0] / 8) % std::size(analysis::CapacitorSeriesChoices)];
     controls.singlePole = singlePole;
+    controls.supply = data[1] & 4 ? analysis::Supply::Kind::Single : analysis::Supply::Kind::Dual;
     controls.dialect = ltspice ? analysis::SpiceDialect::LTspice : analysis::SpiceDialect::Ngspice;
     const auto options = analysis::ReadPanelControls(controls, separator);
     if (const auto* refused = std::get_if<std::vector<analysis::Refusal>>(&options)) {
@@ -41,14 +46,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const analysis::OpAmp opAmp = request.options.opAmp;
 
     const std::uint64_t before = analysis::Evaluations();
-    const auto answer = analysis::Analyse(request);
-    if (const auto* panel = std::get_if<analysis::Panel>(&answer)) {
-        const analysis::PanelText texts = analysis::PanelTexts(*panel, separator);
+    // The row of the combinations taken, as the page asks it: 0 the nearest values, 6 none.
+    const std::size_t taken = (data[2] >> 1) % 7;
+    const auto answer = analysis::AnalyseDesign(request, taken);
+    if (const auto* offered = std::get_if<analysis::Offered>(&answer)) {
+        const analysis::Panel* panel = &offered->panel;
+        fuzz::Require(offered->taken == taken || offered->taken == 0,
+                      "the row taken is analysed, or the nearest values", input);
+        const analysis::PanelText texts = analysis::OfferedPanelTexts(*offered, separator);
         const analysis::Plot plot = analysis::PlotOf(*panel, {width, opAmp}, separator);
         const analysis::TextTable table = analysis::PlotTable(*panel, opAmp, separator);
         fuzz::Require(!plot.ideal.gain.empty() && !table.rows.empty() && !texts.parts.rows.empty(),
                       "a panel has its plot and tables", input);
         fuzz::Require(!panel->netlist.empty(), "a panel has its netlist", input);
+        const analysis::BenchSheet sheet = analysis::BenchSheetOf(*offered, separator);
+        const std::u16string bom = analysis::BillOfMaterials(*panel, separator);
+        fuzz::Require(texts.opAmps.rows.size() == analysis::OpAmpCatalogue().size() &&
+                          !analysis::SupplyTextsOf(*panel, separator).headroom.empty(),
+                      "a panel has its op-amps and its headroom", input);
+        fuzz::Require(bom.ends_with(u"\r\n") && sheet.parts.rows.size() >= 4 &&
+                          (panel->options.supply.kind == analysis::Supply::Kind::Dual) !=
+                              panel->singleSupply.has_value(),
+                      "a panel has its sheet, its bill and the supply's parts when single", input);
     } else if (const auto* unavailable = std::get_if<analysis::Unavailable>(&answer)) {
         fuzz::Require(unavailable->note.starts_with(u"Analisi non disponibile: "),
                       "a note says the analysis is not available", unavailable->note);

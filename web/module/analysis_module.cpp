@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "analysis/bench_sheet.h"
 #include "analysis/combination_panel.h"
 #include "analysis/combination_text.h"
 #include "analysis/panel_input.h"
 #include "analysis/panel_text.h"
 #include "analysis/plot.h"
+#include "analysis/supply_text.h"
 #include "web/module/json_writer.h"
 #include "web/module/page_interface.h"
 
@@ -71,6 +73,25 @@ void WriteTable(JsonWriter& json, std::u16string_view key, const analysis::TextT
     json.Close(u']');
     json.Field(u"note", table.note);
     json.Close(u'}');
+}
+
+// The supply, the op-amps and the sheet for the bench.
+void WriteBench(JsonWriter& json, const analysis::Offered& offered, char16_t separator) {
+    const analysis::Panel& panel = offered.panel;
+    const analysis::SupplyTexts supply = analysis::SupplyTextsOf(panel, separator);
+    WriteTable(json, u"supply", supply.parts);
+    json.Field(u"headroom", supply.headroom);
+    const analysis::BenchSheet sheet = analysis::BenchSheetOf(offered, separator);
+    json.Key(u"sheet");
+    json.Open(u'{');
+    json.Field(u"title", sheet.title);
+    json.Field(u"procedureTitle", sheet.procedureTitle);
+    WriteTable(json, u"parts", sheet.parts);
+    WriteTable(json, u"figures", sheet.figures);
+    json.Strings(u"lines", sheet.lines);
+    json.Strings(u"procedure", sheet.procedure);
+    json.Close(u'}');
+    json.Field(u"bom", analysis::BillOfMaterials(panel, separator));
 }
 
 void WriteTicks(JsonWriter& json, const std::vector<analysis::Tick>& ticks) {
@@ -180,6 +201,7 @@ void WritePanel(JsonWriter& json, const analysis::Offered& offered, char16_t sep
     WriteTable(json, u"parts", texts.parts);
     WriteTable(json, u"performance", texts.performance);
     WriteTable(json, u"opAmp", texts.opAmp);
+    WriteTable(json, u"opAmps", texts.opAmps);
     WriteTable(json, u"tolerances", texts.tolerances);
     WriteTable(json, u"sensitivities", texts.sensitivities);
     json.Strings(u"summary", texts.summary);
@@ -187,6 +209,7 @@ void WritePanel(JsonWriter& json, const analysis::Offered& offered, char16_t sep
     WritePlot(json, analysis::PlotOf(panel, {width, opAmp}, separator));
     WriteTable(json, u"plotData", analysis::PlotTable(panel, opAmp, separator));
     json.Field(u"netlist", panel.netlist);
+    WriteBench(json, offered, separator);
 }
 
 }  // namespace
@@ -215,7 +238,9 @@ PB_EXPORT(pb_analysis_take) void AnalysisTake(std::uint32_t given, std::uint32_t
 }
 
 // The panel's inputs and choices, as JSON: {"inputs": [names, in the order of
-// pb_analysis_input], "series" and "capacitors": {"label", "names", "chosen"}}.
+// pb_analysis_input], "series", "capacitors" and "supply": {"label", "names", "chosen"},
+// "supplyVolts": the text each kind of supply starts from (whole volts), and "bench": the
+// labels of the supply's and the sheet's controls}.
 PB_EXPORT(pb_analysis_choices) const Text* AnalysisChoices() {
     JsonWriter json;
     json.Open(u'{');
@@ -226,6 +251,24 @@ PB_EXPORT(pb_analysis_choices) const Text* AnalysisChoices() {
     json.Close(u']');
     WriteChoice(json, u"series", analysis::ResistorSeriesChoice());
     WriteChoice(json, u"capacitors", analysis::CapacitorSeriesChoice());
+    const analysis::SupplyChoice supply = analysis::SupplyKindChoice(u',');
+    WriteChoice(json, u"supply", supply.choice);
+    json.Strings(u"supplyVolts", supply.volts);
+    const analysis::BenchLabels labels = analysis::BenchLabelsOf();
+    json.Key(u"bench");
+    json.Open(u'{');
+    json.Field(u"supplyVolts", labels.supplyVolts);
+    json.Field(u"load", labels.load);
+    json.Field(u"group", labels.group);
+    json.Field(u"about", labels.about);
+    json.Field(u"print", labels.print);
+    json.Field(u"bom", labels.bom);
+    json.Field(u"bomFile", labels.bomFile);
+    json.Field(u"bomDone", labels.bomDone);
+    json.Field(u"opAmps", labels.opAmps);
+    json.Field(u"schematic", labels.schematic);
+    json.Field(u"sheet", labels.sheet);
+    json.Close(u'}');
     json.Close(u'}');
     State().document = std::move(json.out);
     return View(State().document);
@@ -233,13 +276,15 @@ PB_EXPORT(pb_analysis_choices) const Text* AnalysisChoices() {
 
 // One analysis: `series` and `capacitors` the indices of names in those choices, `singlePole`
 // 1 for the single-pole op-amp of the GBW typed (else ideal), `ltspice` 1 for LTspice's .meas
-// lines, figures with `separator`, the plot `width` CSS pixels wide. Its document,
+// lines, `supply` the index of the kind in its choice, figures with `separator`, the plot
+// `width` CSS pixels wide. Its document,
 // pb_analysis_document, has "kind": "panel", "message" (Calcola's for these entries) or
 // "refused" (inputs and given parts whose text the panel does not take, each with its hint);
 // web/src/analysis.js writes their types.
 PB_EXPORT(pb_analyse) void Analyse(std::uint32_t series, std::uint32_t capacitors,
                                    std::uint32_t singlePole, std::uint32_t ltspice,
-                                   std::uint32_t separator, std::uint32_t width) {
+                                   std::uint32_t supply, std::uint32_t separator,
+                                   std::uint32_t width) {
     Analysis& a = State();
     analysis::PanelControls controls;
     for (std::size_t i = 0; i < analysis::PanelInputCount; ++i)
@@ -250,6 +295,7 @@ PB_EXPORT(pb_analyse) void Analyse(std::uint32_t series, std::uint32_t capacitor
     controls.singlePole = Checked(singlePole, 2) == 1;
     controls.dialect = Checked(ltspice, 2) == 1 ? analysis::SpiceDialect::LTspice
                                                 : analysis::SpiceDialect::Ngspice;
+    controls.supply = static_cast<analysis::Supply::Kind>(Checked(supply, 2));
     const auto s = static_cast<char16_t>(Checked(separator, 0x10000));
 
     JsonWriter json;

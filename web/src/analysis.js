@@ -68,6 +68,16 @@
  * @property {Band} band
  */
 /**
+ * The sheet for the bench, for print.
+ * @typedef {object} BenchSheet
+ * @property {string} title
+ * @property {string} procedureTitle
+ * @property {TextTable} parts    the parts to buy, with series, tolerance and kind
+ * @property {TextTable} figures  the figures with their worst-case bands
+ * @property {string[]} lines     the op-amp, the supply, the headroom
+ * @property {string[]} procedure one step each
+ */
+/**
  * The button at a row of the combinations: the row it takes (0 the nearest values) and what a
  * screen reader says of it.
  * @typedef {object} UseButton
@@ -101,6 +111,11 @@
  * @property {TextTable} plotData
  * @property {string} netlist
  * @property {string[]} advice  one line each for values outside the ranges usually chosen
+ * @property {TextTable} opAmps  the op-amps on the market in this circuit
+ * @property {TextTable} supply  the parts a single supply adds (no rows on a dual one)
+ * @property {string} headroom   the output peak against the swing, one line
+ * @property {BenchSheet} sheet
+ * @property {string} bom        the bill of materials, CSV
  */
 /**
  * Calcola's message for the entries.
@@ -135,11 +150,29 @@
  * @property {number} chosen
  */
 /**
+ * The labels of the supply's and the sheet's controls, and what they say.
+ * @typedef {object} BenchLabels
+ * @property {string} supplyVolts
+ * @property {string} load
+ * @property {string} group      the heading of the sheet's controls
+ * @property {string} about      what Stampa gives
+ * @property {string} print
+ * @property {string} bom
+ * @property {string} bomFile    the CSV's file name
+ * @property {string} bomDone    the status once downloaded
+ * @property {string} opAmps     the name of the op-amps' scrolling box
+ * @property {string} schematic  the sheet's picture
+ * @property {string} sheet      the sheet's name
+ */
+/**
  * The panel's inputs by name, in the module's order, and its choices.
  * @typedef {object} Choices
  * @property {string[]} inputs
  * @property {Choice} series      the resistors'
  * @property {Choice} capacitors  the capacitors', 'come scritti' among them
+ * @property {Choice} supply      dual or single
+ * @property {string[]} supplyVolts  the volts each kind of supply starts from, in its order
+ * @property {BenchLabels} bench
  */
 
 /**
@@ -150,6 +183,7 @@
  * @property {Object<string, string>} inputs  the text typed in each input, by name
  * @property {boolean} singlePole  the single-pole op-amp of the GBW in the plot and the netlist
  * @property {boolean} ltspice     LTspice's .meas lines, else ngspice's
+ * @property {string} supply       a name of Choices.supply
  * @property {string} separator    the decimal separator, one character
  * @property {number} width        the plot's width in CSS pixels
  * @property {number} [taken]      the row of the combinations taken, 0 (the nearest values) unless said
@@ -190,6 +224,7 @@ export function analyse(passaBanda, names, entries, options) {
     return i;
   };
   e.pb_analyse(index(names.series, options.series), index(names.capacitors, options.capacitors),
-    options.singlePole ? 1 : 0, options.ltspice ? 1 : 0, options.separator.charCodeAt(0), options.width);
+    options.singlePole ? 1 : 0, options.ltspice ? 1 : 0, index(names.supply, options.supply),
+    options.separator.charCodeAt(0), options.width);
   return JSON.parse(passaBanda.text(e.pb_analysis_document()));
 }

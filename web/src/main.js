@@ -109,6 +109,7 @@ async function warmUp(load) {
     analysis.analyse(module, names, workedExample, {
       series: chosen(names.series),
       capacitors: chosen(names.capacitors),
+      supply: chosen(names.supply),
       inputs: Object.fromEntries(names.inputs.map((name) => [name, '1'])),
       singlePole: false,
       ltspice: false,

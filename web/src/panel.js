@@ -1,14 +1,16 @@
 // The panel "Analisi" beside the window: after each Calcola that gives results, the design of
 // those entry texts analysed by the module (best combinations, series parts, performance,
-// response plot, op-amp, tolerances, netlist, share link); at "Analizza", the parts given in
-// "Analizza un circuito" instead; Azzera clears it. Its own inputs, and a row of the
-// combinations taken, change the analysis of that same design or parts. Here: when to analyse
-// and what to show; the elements are panel_view.js's and panel_combinations.js's, the copy and
-// the download panel_actions.js's.
+// response plot, op-amp and the op-amps on the market, supply, tolerances, netlist, sheet for the
+// bench, share link); at "Analizza", the parts given in "Analizza un circuito" instead; Azzera
+// clears it. Its own inputs, and a row of the combinations taken, change the analysis of that
+// same design or parts. Here: when to analyse and what to show; the elements are
+// panel_view.js's, panel_combinations.js's and panel_bench.js's, the copy and the download
+// panel_actions.js's.
 import { analyse, choices } from './analysis.js';
 import { drawPlot } from './plot.js';
 import { buildPanel, clearTable, element, fillChoice, fillTable } from './panel_view.js';
 import { copyText, downloadNetlist } from './panel_actions.js';
+import { blankBench, chooseSupply, endBench, labelBench, renderBench, sharedSupply, wireBench } from './panel_bench.js';
 import { buildCombinations, clearCombinations, fillCombinations, useButton } from './panel_combinations.js';
 
 export class AnalysisPanel {
@@ -59,11 +61,12 @@ export class AnalysisPanel {
         this.taken = 0;
       });
     for (const input of [v.series.select, v.capacitors.select, v.simulator, v.ideal, v.singlePole,
-      ...Object.values(v.inputs).map((field) => field.input)])
+      v.bench.supply.select, ...Object.values(v.inputs).map((field) => field.input)])
       input.addEventListener('change', () => this.update());
     v.copy.addEventListener('click', () => copyText(v.netlist.value, v.status, 'Netlist copiata negli appunti'));
     v.copyLink.addEventListener('click', () => copyText(v.link.href, v.status, 'Collegamento copiato negli appunti'));
     v.download.addEventListener('click', () => downloadNetlist(v.netlist.value, v.status));
+    wireBench(v.bench, v.status);
 
     // The plot is drawn for the width it has; a new width draws it again.
     this.plotWidth = 0;
@@ -128,9 +131,10 @@ export class AnalysisPanel {
 
   applyChoices() {
     const v = this.view;
-    const { series, capacitors } = this.pending;
+    const { series, capacitors, supply, volts } = this.pending;
     if (series && this.names.series.names.includes(series)) v.series.select.value = series;
     if (capacitors && this.names.capacitors.names.includes(capacitors)) v.capacitors.select.value = capacitors;
+    chooseSupply(v.bench, this.names, supply, volts);
   }
 
   /** A row of the combinations taken into the rest of the panel; the focus stays on its button. */
@@ -164,11 +168,13 @@ export class AnalysisPanel {
     v.note.textContent = '';
     v.netlist.value = '';
     v.link.removeAttribute('href');
+    blankBench(v.bench);
   }
 
   /** The program ends: the panel goes with the window. */
   end() {
     this.section.remove();
+    if (this.view) endBench(this.view.bench);
   }
 
   /** @returns {import('./analysis.js').Options} */
@@ -182,6 +188,7 @@ export class AnalysisPanel {
       parts: this.parts,
       singlePole: v.singlePole.checked,
       ltspice: v.simulator.value === 'ltspice',
+      supply: v.bench.supply.select.value,
       separator: this.separator(),
       width: v.plotBox.clientWidth,
     };
@@ -223,6 +230,8 @@ export class AnalysisPanel {
       this.names = choices(module);
       fillChoice(v.series, this.names.series);
       fillChoice(v.capacitors, this.names.capacitors);
+      fillChoice(v.bench.supply, this.names.supply);
+      labelBench(v.bench, this.names);
       this.applyChoices();
     }
     await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted)));
@@ -279,7 +288,8 @@ export class AnalysisPanel {
     const chosen = (field, choice) => (field.select.value === choice.names[choice.chosen] ? undefined : field.select.value);
     v.link.href = this.fragmentOf(this.entries, {
       series: chosen(v.series, this.names.series), capacitors: chosen(v.capacitors, this.names.capacitors),
-      taken: this.taken, parts: this.parts ?? undefined,
+      ...sharedSupply(v.bench, this.names), taken: this.taken, parts: this.parts ?? undefined,
     });
+    renderBench(v.bench, d);
   }
 }

@@ -1,5 +1,6 @@
 // The panel's elements: built once at its first Calcola, filled from the module's documents.
 // Nothing here decides what the panel shows; it places what it is given.
+import { buildBench } from './panel_bench.js';
 
 /**
  * An element with its attributes and text.
@@ -25,7 +26,7 @@ export function element(name, attributes = {}, text) {
  */
 
 /** @returns {NumberInput} */
-function numberInput(id, label, value) {
+export function numberInput(id, label, value) {
   const wrapper = element('div', { className: 'panel-field' });
   const input = /** @type {HTMLInputElement} */ (element('input', {
     id, type: 'text', inputmode: 'decimal', autocomplete: 'off', spellcheck: 'false',
@@ -38,7 +39,7 @@ function numberInput(id, label, value) {
 }
 
 /** A select of the panel with its label; its options come from the module (fillChoice). */
-function choiceField(id) {
+export function choiceField(id) {
   const field = element('div', { className: 'panel-field' });
   const select = /** @type {HTMLSelectElement} */ (element('select', { id, className: 'panel-input' }));
   const label = element('label', { for: id });
@@ -160,7 +161,9 @@ export function buildPanel(section) {
   const opAmpGroup = element('section', { className: 'panel-group', 'aria-labelledby': id('op') });
   const amplitude = numberInput(id('ampiezza'), 'Ampiezza d\u2019uscita (V di picco)', '1');
   const opAmp = table('operazionale-tabella');
-  opAmpGroup.append(element('h3', { id: id('op') }, 'Operazionale'), amplitude.wrapper, ...withNote(opAmp));
+  const bench = buildBench();
+  opAmpGroup.append(element('h3', { id: id('op') }, 'Operazionale'), amplitude.wrapper, ...withNote(opAmp),
+    bench.opAmpsBox);
 
   // The tolerances.
   const toleranceGroup = element('section', { className: 'panel-group', 'aria-labelledby': id('tol') });
@@ -205,19 +208,21 @@ export function buildPanel(section) {
   const advice = element('ul', { className: 'panel-advice', id: id('consigli') });
 
   section.append(title, keys, series.field, capacitors.field, note, advice, ...withNote(parts),
-    ...withNote(performance), response, opAmpGroup, toleranceGroup, netlistGroup, share, status);
+    ...withNote(performance), response, opAmpGroup, bench.supplyGroup, toleranceGroup, netlistGroup,
+    bench.sheetGroup, share, status);
   // The tables' own notes are hidden with their tables emptied.
-  const figures = [parts, performance, response, opAmpGroup, toleranceGroup, netlistGroup, share];
+  const figures = [parts, performance, response, opAmpGroup, bench.supplyGroup, toleranceGroup, netlistGroup,
+    bench.sheetGroup, share];
 
   return {
-    styled, title, series, capacitors, parts, performance, ideal, singlePole, plotBox, legend, summary, plotData,
+    styled, title, series, capacitors, bench, parts, performance, ideal, singlePole, plotBox, legend, summary, plotData,
     opAmp, tolerances, sensitivities, simulator, netlist, copy, download, link, copyLink, status, note, advice,
     /** What a note for a design outside the practical limits hides. */
     figures,
     /** The typed inputs by the module's names. */
-    inputs: { resistorTolerance, capacitorTolerance, amplitude, gbw },
+    inputs: { resistorTolerance, capacitorTolerance, amplitude, gbw, supplyVolts: bench.supplyVolts, load: bench.load },
     /** Every table the panel fills. */
-    tables: [parts, performance, plotData, opAmp, tolerances, sensitivities],
+    tables: [parts, performance, plotData, opAmp, tolerances, sensitivities, ...bench.tables],
   };
 }
 

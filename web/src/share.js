@@ -11,6 +11,8 @@ const partKeys = ['pR1', 'pR2', 'pR3', 'pC1', 'pC2'];
  * @typedef {object} SharedChoices
  * @property {string} [series]      a name of the resistors' series
  * @property {string} [capacitors]  a name of the capacitors' choice
+ * @property {string} [supply]      a name of the supply's kinds
+ * @property {string} [volts]       the supply's volts as typed
  * @property {number} [taken]       the row of the combinations taken, 0 the nearest values
  * @property {string[]} [parts]     the texts of the boxes R1 … C2 of parts given
  */
@@ -28,6 +30,8 @@ export function fragmentOf(entries, choices = {}) {
   if (choices.parts) pairs.push(...partKeys.map((key, i) => pair(key, choices.parts[i])));
   if (choices.series) pairs.push(pair('serie', choices.series));
   if (choices.capacitors) pairs.push(pair('condensatori', choices.capacitors));
+  if (choices.supply) pairs.push(pair('alimentazione', choices.supply));
+  if (choices.volts !== undefined) pairs.push(pair('tensione', choices.volts));
   if (choices.taken) pairs.push(pair('riga', String(choices.taken)));
   return `#${pairs.join('&')}`;
 }
@@ -68,6 +72,8 @@ export function choicesOf(fragment) {
   const choices = {};
   if (pairs.has('serie')) choices.series = pairs.get('serie');
   if (pairs.has('condensatori')) choices.capacitors = pairs.get('condensatori');
+  if (pairs.has('alimentazione')) choices.supply = pairs.get('alimentazione');
+  if (pairs.has('tensione')) choices.volts = pairs.get('tensione');
   if (/^[0-9]{1,2}$/.test(pairs.get('riga') ?? '')) choices.taken = Number(pairs.get('riga'));
   if (partKeys.some((key) => pairs.has(key))) choices.parts = partKeys.map((key) => pairs.get(key) ?? '');
   return choices;

@@ -327,10 +327,10 @@ test('on a phone the panel lies below the window and fits its width', async () =
     const f = document.getElementById('Form1').getBoundingClientRect();
     const p = document.getElementById('Analisi').getBoundingClientRect();
     const svg = document.querySelector('#Analisi svg').getBoundingClientRect();
-    // The combinations scroll sideways within their own box.
+    // The combinations, and a table wider than the panel, scroll sideways in a box of their own.
     const widest = Math.max(...[...document.querySelectorAll('#Analisi table, #Analisi textarea, .panel-combinations')]
-      .filter((e) => !e.closest('.spoken-only') && !e.closest('.panel-combinations table'))
-      .map((e) => e.getBoundingClientRect().right));
+      .filter((e) => !e.closest('.spoken-only') && !e.closest('.panel-combinations table') && !e.hidden)
+      .map((e) => (e.closest('.panel-scroll') ?? e).getBoundingClientRect().right));
     return {
       below: p.top >= f.bottom - 1,
       inside: p.left >= 0 && p.right <= innerWidth,

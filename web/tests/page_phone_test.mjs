@@ -86,9 +86,11 @@ function sizeFaults(page) {
     const page = document.documentElement;
     if (page.scrollWidth > innerWidth || visualViewport.scale !== 1)
       faults.push(`the page ${page.scrollWidth} wide in ${innerWidth}, at ${visualViewport.scale}`);
+    // A table in a scrolling box of its own: the box within the panel.
     for (const table of document.querySelectorAll('#Analisi table')) {
       if (!shown(table)) continue;
-      const [t, p] = [table.getBoundingClientRect(), document.getElementById('Analisi').getBoundingClientRect()];
+      const [t, p] = [(table.closest('.panel-scroll') ?? table).getBoundingClientRect(),
+        document.getElementById('Analisi').getBoundingClientRect()];
       if (t.left < p.left || t.right > p.right) faults.push(`${table.id} out of the panel`);
     }
     return faults.join('; ');

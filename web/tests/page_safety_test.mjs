@@ -39,6 +39,12 @@ test('offline after one visit: the reload and the worked example still work', as
   // One cache, named after the version and a digest of the site's files.
   assert.equal(cache.length, 1);
   assert.match(cache[0], /^passabanda-1\.0\.0\.0-[0-9a-f]{12}$/);
+  // The visit is over when the files fetched at idle are in and kept.
+  await page.waitForFunction(async () => {
+    const files = ['panel.js', 'panel.css', 'passabanda_analysis.wasm', 'analysis.js', 'chunk.js'];
+    return (await Promise.all(files.map((f) => caches.match(f)))).every(Boolean);
+  }, null, { polling: 100 });
+  await page.waitForLoadState('networkidle');
   await context.setOffline(true);
   await page.reload();
   await ready(page);

@@ -14,8 +14,8 @@ const names = choices(passaBanda);
 const worked = ['20', '100', '1000', '1E-8', '1E-8'];
 const defaults = {
   series: 'E24', capacitors: 'come scritti',
-  inputs: { resistorTolerance: '1', capacitorTolerance: '5', amplitude: '1', gbw: '1' },
-  singlePole: false, ltspice: false, separator: ',', width: 480,
+  inputs: { resistorTolerance: '1', capacitorTolerance: '5', amplitude: '1', gbw: '1', supplyVolts: '12', load: '10' },
+  singlePole: false, ltspice: false, supply: 'duale ±V', separator: ',', width: 480,
 };
 const run = (entries, options) => analyse(passaBanda, names, entries, { ...defaults, ...options });
 const withInputs = (inputs) => ({ inputs: { ...defaults.inputs, ...inputs } });
@@ -134,6 +134,7 @@ test('every key of each document is one its type in analysis.js names, and no ke
   check(names, 'Choices', 'choices');
   check(run(worked, {}), 'PanelDocument', 'panel');
   check(run(worked, { singlePole: true, ltspice: true }), 'PanelDocument', 'panel with the op-amp');
+  check(run(worked, { supply: 'singola V' }), 'PanelDocument', 'panel on one supply');
   check(run(worked, { taken: 2 }), 'PanelDocument', 'panel of a row taken');
   check(run(null, { parts: ['16k', '1k', '390k', '10n', '6,8n'] }), 'PanelDocument', 'parts given');
   check(run(['60', '100', '1000', '1E-8', '1E-8'], {}), 'MessageDocument', 'message');
@@ -141,7 +142,11 @@ test('every key of each document is one its type in analysis.js names, and no ke
 });
 
 test('the choices by name: each series the module offers gives its own parts', () => {
-  assert.deepEqual(names.inputs, ['resistorTolerance', 'capacitorTolerance', 'amplitude', 'gbw']);
+  assert.deepEqual(names.inputs, ['resistorTolerance', 'capacitorTolerance', 'amplitude', 'gbw', 'supplyVolts', 'load']);
+  assert.deepEqual(names.supply.names, ['duale ±V', 'singola V']);
+  assert.deepEqual(names.supplyVolts, ['12', '9']);
+  assert.deepEqual([names.bench.supplyVolts, names.bench.load, names.bench.print, names.bench.bom],
+    ['Tensione (V)', 'Carico (kΩ)', 'Stampa', 'Distinta base (CSV)']);
   assert.deepEqual(names.capacitors.names, ['come scritti', 'E3', 'E6', 'E12', 'E24']);
   assert.equal(names.capacitors.names[names.capacitors.chosen], 'come scritti');
   // 22 nF and 9,6 nF: as written under E48, then each capacitor series on its own.
@@ -168,7 +173,8 @@ test('the choices by name: each series the module offers gives its own parts', (
 
 test('inputs that are no number it can take are named, each with its hint', () => {
   const answer = run(worked, {
-    ...withInputs({ resistorTolerance: '100', capacitorTolerance: '5%', amplitude: '0', gbw: '' }), singlePole: true,
+    ...withInputs({ resistorTolerance: '100', capacitorTolerance: '5%', amplitude: '0', gbw: '', supplyVolts: '', load: '0' }),
+    singlePole: true, supply: 'singola V',
   });
   assert.equal(answer.kind, 'refused');
   assert.deepEqual(answer.refused.map((r) => r.input), names.inputs);
@@ -202,16 +208,43 @@ test('beyond the practical limits the note, with the separator asked; advice bes
   assert.ok(!open.netlist.includes('\nR2 '));
 });
 
+test('the op-amps on the market, one supply, the sheet and its bill of materials', () => {
+  const dual = run(worked, {});
+  assert.ok(dual.opAmps.caption.startsWith('Operazionali in commercio'));
+  assert.equal(dual.opAmps.rows[0].at(-1), 'adatto');
+  assert.ok(dual.opAmps.rows.some((row) => row.includes('non indicato')));
+  assert.deepEqual(dual.supply.rows, []);
+  assert.equal(dual.supply.caption, 'Alimentazione duale ±12 V');
+  const single = run(worked, { supply: 'singola V', ...withInputs({ supplyVolts: '9', load: '10' }) });
+  assert.deepEqual(single.supply.rows.map((row) => row.slice(0, 3)), [
+    ['Rb1', '680 kΩ', 'vcc–ref'], ['Rb2', '680 kΩ', 'ref–massa'], ['Cb', '1,5 µF', 'ref–massa'],
+    ['Co', '2,2 µF', 'out–load'], ['Rload', '10 kΩ', 'load–massa']]);
+  assert.match(single.headroom, /^Margine d’uscita: 1 V di picco contro 3 V possibili con \S+ su singola 9 V/);
+  for (const line of ['Vcc vcc 0 DC 9', 'Rb1 vcc ref 680000', 'Cb ref 0 1.5e-06', 'Co out load 2.2e-06'])
+    assert.ok(single.netlist.split('\n').includes(line), line);
+  assert.deepEqual(single.sheet.parts.rows.map((row) => row[0]), ['R1', 'R2', 'R3', 'C1', 'C2', 'Rb1', 'Rb2', 'Cb', 'Co', 'U1']);
+  assert.deepEqual(single.sheet.parts.rows[3], ['C1', '10 nF', 'come scritti', '5 %', 'ceramico C0G/NP0, almeno 16 V']);
+  assert.deepEqual(single.sheet.parts.rows[8], ['Co', '2,2 µF', 'E6', '5 %', 'a film, almeno 16 V']);
+  assert.equal(single.sheet.procedure.length, 4);
+  const lines = single.bom.split('\r\n');
+  assert.equal(lines[0], 'Designatore,Valore,Serie,Tolleranza,Tipo o dielettrico,Quantità');
+  assert.equal(lines[1], 'R1,16 kΩ,E24,1 %,a film metallico,1');
+  assert.equal(lines[8], 'Cb,"1,5 µF",E6,5 %,"a film, almeno 16 V",1');
+  assert.equal(lines.length, 12);
+  assert.equal(lines[11], '');
+});
+
 test('an index the page can never send stops the module', () => {
   const e = passaBanda.exports;
   assert.throws(() => e.pb_analysis_entry(5, 1), WebAssembly.RuntimeError);
   assert.throws(() => e.pb_analysis_input(names.inputs.length, 1), WebAssembly.RuntimeError);
   assert.throws(() => e.pb_analysis_part(5, 1), WebAssembly.RuntimeError);
   assert.throws(() => e.pb_analysis_take(2, 0), WebAssembly.RuntimeError);
-  assert.throws(() => e.pb_analyse(names.series.names.length, 0, 0, 0, 44, 480), WebAssembly.RuntimeError);
-  assert.throws(() => e.pb_analyse(2, names.capacitors.names.length, 0, 0, 44, 480), WebAssembly.RuntimeError);
-  assert.throws(() => e.pb_analyse(2, 0, 2, 0, 44, 480), WebAssembly.RuntimeError);
-  assert.throws(() => e.pb_analyse(2, 0, 0, 2, 44, 480), WebAssembly.RuntimeError);
+  assert.throws(() => e.pb_analyse(names.series.names.length, 0, 0, 0, 0, 44, 480), WebAssembly.RuntimeError);
+  assert.throws(() => e.pb_analyse(2, names.capacitors.names.length, 0, 0, 0, 44, 480), WebAssembly.RuntimeError);
+  assert.throws(() => e.pb_analyse(2, 0, 2, 0, 0, 44, 480), WebAssembly.RuntimeError);
+  assert.throws(() => e.pb_analyse(2, 0, 0, 2, 0, 44, 480), WebAssembly.RuntimeError);
+  assert.throws(() => e.pb_analyse(2, 0, 0, 0, names.supply.names.length, 44, 480), WebAssembly.RuntimeError);
 });
 
 test('one analysis, Monte Carlo of 10 000 runs included, takes well under 50 ms', async () => {
