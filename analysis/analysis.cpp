@@ -92,18 +92,27 @@ Panel AnalyseParts(const Asked& asked, const Parts& computed, const Options& opt
     return panel;
 }
 
-std::variant<Panel, Unavailable, design::Message> Analyse(const Request& request) {
+std::variant<DesignRead, Unavailable, design::Message> ReadDesign(const Request& request) {
     const auto values =
         design::ResistorValues(request.a, request.b, request.fo, request.c1, request.c2);
     if (const auto* message = std::get_if<design::Message>(&values))
         return *message;
     const auto& v = std::get<design::DesignValues>(values);
-    const Asked asked{v.A, v.B, v.fo, v.Q, v.Av, v.C1, v.C2};
     const auto& r = v.resistors;
-    const Parts computed{r.r1, r.r2, r.r3, v.C1, v.C2};
-    if (auto note = OutsideNote(v.fo, v.Q, computed, request.options.separator))
+    const DesignRead read{{v.A, v.B, v.fo, v.Q, v.Av, v.C1, v.C2}, {r.r1, r.r2, r.r3, v.C1, v.C2}};
+    if (auto note = OutsideNote(v.fo, v.Q, read.computed, request.options.separator))
         return Unavailable{std::move(*note)};
-    return AnalyseParts(asked, computed, request.options);
+    return read;
+}
+
+std::variant<Panel, Unavailable, design::Message> Analyse(const Request& request) {
+    auto read = ReadDesign(request);
+    if (auto* message = std::get_if<design::Message>(&read))
+        return std::move(*message);
+    if (auto* unavailable = std::get_if<Unavailable>(&read))
+        return std::move(*unavailable);
+    const DesignRead& design = std::get<DesignRead>(read);
+    return AnalyseParts(design.asked, design.computed, request.options);
 }
 
 }  // namespace analysis

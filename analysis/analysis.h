@@ -99,6 +99,16 @@ struct Unavailable {
     std::u16string note;
 };
 
+// The design of the window's texts: what it asks and the parts Calcola computes for it.
+struct DesignRead {
+    Asked asked;
+    Parts computed;
+};
+
+// Calcola's checks and arithmetic on the texts: the design read, the note for a design outside
+// the panel's domain (see limits.h), or the message that Calcola shows for the same texts.
+std::variant<DesignRead, Unavailable, design::Message> ReadDesign(const Request& request);
+
 // The panel for one press of Calcola; the note for a design outside the panel's domain (see
 // limits.h); or the message that Calcola shows for the same texts: design::ResistorValues,
 // then AnalyseParts on what it read and computed.

@@ -10,25 +10,6 @@ namespace analysis {
 
 namespace {
 
-// The design of the window's texts and its computed parts, Calcola's message, or the note.
-struct DesignRead {
-    Asked asked;
-    Parts computed;
-};
-
-std::variant<DesignRead, Unavailable, design::Message> ReadDesign(const Request& request) {
-    const auto values =
-        design::ResistorValues(request.a, request.b, request.fo, request.c1, request.c2);
-    if (const auto* message = std::get_if<design::Message>(&values))
-        return *message;
-    const auto& v = std::get<design::DesignValues>(values);
-    const auto& r = v.resistors;
-    const DesignRead read{{v.A, v.B, v.fo, v.Q, v.Av, v.C1, v.C2}, {r.r1, r.r2, r.r3, v.C1, v.C2}};
-    if (auto note = OutsideNote(v.fo, v.Q, read.computed, request.options.separator))
-        return Unavailable{std::move(*note)};
-    return read;
-}
-
 CombinationSearch Search(const Asked& asked, const Options& options) {
     return BestCombinations(TargetOf(asked), options.series,
                             options.capacitorSeries.value_or(Series::E6));

@@ -8,21 +8,15 @@ import { execFileSync } from 'node:child_process';
 import { mkdir, readFile, writeFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { test } from 'node:test';
-import { fill, screenshotFolder, siteInBrowser } from './site.mjs';
+import { fill, pressCalcola, screenshotFolder, settled, siteInBrowser } from './site.mjs';
 
 const worked = { Text1: '20', Text2: '100', Text3: '1000', Text4: '1E-8', Text5: '1E-8' };
 const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const italian = { locale: 'it-IT', viewport: { width: 1280, height: 1000 } };
 const site = siteInBrowser();
 
-async function settled(page) {
-  await page.waitForFunction(() => document.getElementById('Analisi').getAttribute('aria-busy') !== 'true');
-}
-
 async function calcola(page) {
-  await fill(page, worked);
-  await page.getByRole('button', { name: 'Calcola' }).click();
-  await settled(page);
+  await pressCalcola(page, worked);
   await page.getByRole('region', { name: 'Analisi' }).waitFor();
 }
 

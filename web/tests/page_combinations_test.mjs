@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { test } from 'node:test';
-import { fill, screenshot, siteInBrowser } from './site.mjs';
+import { fill, pressCalcola, screenshot, settled, siteInBrowser } from './site.mjs';
 
 const worked = { Text1: '20', Text2: '100', Text3: '1000', Text4: '1E-8', Text5: '1E-8' };
 const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -16,15 +16,7 @@ const bestParts = { R1: '16k', R2: '1k', R3: '390k', C1: '10n', C2: '6,8n' };
 
 const site = siteInBrowser();
 
-async function settled(page) {
-  await page.waitForFunction(() => document.getElementById('Analisi').getAttribute('aria-busy') !== 'true');
-}
-
-async function calcola(page) {
-  await fill(page, worked);
-  await page.getByRole('button', { name: 'Calcola' }).click();
-  await settled(page);
-}
+const calcola = (page) => pressCalcola(page, worked);
 
 async function analizza(page, parts) {
   for (const [name, text] of Object.entries(parts)) await page.fill(`#Circuito-${name}`, text);

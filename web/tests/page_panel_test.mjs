@@ -6,7 +6,7 @@ import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { test } from 'node:test';
 import { workedPanel, workedPanelLine } from './cases.mjs';
-import { fill, ready, screenshot, siteInBrowser, texts } from './site.mjs';
+import { fill, pressCalcola, ready, screenshot, settled, siteInBrowser, texts } from './site.mjs';
 
 const worked = { Text1: '20', Text2: '100', Text3: '1000', Text4: '1E-8', Text5: '1E-8' };
 const entries = Object.keys(worked);
@@ -26,16 +26,7 @@ async function table(page, id) {
   }, id);
 }
 
-// Until the panel has drawn (or refused) the analysis last asked of it.
-async function settled(page) {
-  await page.waitForFunction(() => document.getElementById('Analisi').getAttribute('aria-busy') !== 'true');
-}
-
-async function calcola(page, entriesToFill = worked) {
-  await fill(page, entriesToFill);
-  await page.getByRole('button', { name: 'Calcola' }).click();
-  await settled(page);
-}
+const calcola = (page, entries = worked) => pressCalcola(page, entries);
 
 const panelText = (page) => page.evaluate(() => document.getElementById('Analisi').innerText);
 

@@ -82,6 +82,18 @@ export async function fill(page, entries) {
   for (const [name, text] of Object.entries(entries)) await page.fill(css(name), text);
 }
 
+// Until the panel has drawn (or refused) the analysis last asked of it.
+export async function settled(page) {
+  await page.waitForFunction(() => document.getElementById('Analisi').getAttribute('aria-busy') !== 'true');
+}
+
+// The entries typed, Calcola pressed, and the panel settled.
+export async function pressCalcola(page, entries) {
+  await fill(page, entries);
+  await page.getByRole('button', { name: 'Calcola' }).click();
+  await settled(page);
+}
+
 export async function texts(page, names) {
   return page.evaluate(
     (all) => all.map((n) => { const e = document.getElementById(n); return e.value ?? e.textContent; }),
