@@ -14,7 +14,7 @@ dir=$(cd "$2" && pwd)
 # The fixture's Xvfb outlives this script: its process id is kept in <wine folder>/xvfb.pid.
 stop_fixture_xvfb() {
     if [ -f "$dir/xvfb.pid" ]; then
-        kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
+        xvfb_end "$(cat "$dir/xvfb.pid")"
         rm -f "$dir/xvfb.pid"
     fi
     rm -f "$dir/display"

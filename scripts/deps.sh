@@ -41,16 +41,16 @@ build_packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-l
 # server and real keys for the screen-reader tests.
 test_packages=(locales ngspice clang libclang-rt-14-dev xvfb x11-utils binutils-mingw-w64-x86-64
     desktop-file-utils appstream dpkg-dev lintian at-spi2-core dbus python3-gi gir1.2-atspi-2.0
-    openbox orca speech-dispatcher xdotool)
+    openbox orca speech-dispatcher xdotool procps)
 
 # The start-up benchmarks (bench/): an X server, and Xlib and a compiler for the probe that
 # times a window's map.
-bench_packages=(g++ xvfb libx11-dev)
+bench_packages=(g++ xvfb x11-utils libx11-dev)
 
 # The Windows program: the mingw-w64 cross compiler, GoogleTest's source to build for it, and
 # Wine with the Windows bitmap fonts and Xvfb to run its tests; NSIS for its installer.
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    googletest wine wine64 fonts-wine xvfb nsis)
+    googletest wine wine64 fonts-wine xvfb x11-utils nsis)
 
 # The page: clang-22 for wasm32-wasi and its libraries, binaryen, esbuild, the font subsetter
 # and Liberation Sans; Chromium for the page tests (driven by playwright-core from npm) and
