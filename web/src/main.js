@@ -58,9 +58,9 @@ function loadAnalysis() {
 let panel = null;
 /** @type {Promise<import('./panel.js').AnalysisPanel|null>|null} */
 let panelLoad = null;
-function analysisPanel() {
-  panelLoad ??= fetchable('panel.js')
-    .then(() => import('./panel.js'))
+/** The panel made once its code has come; null, to be asked again, when it did not. */
+function makePanel(code) {
+  panelLoad = code
     .then(({ AnalysisPanel }) => {
       analysisSection.replaceChildren();
       panel = new AnalysisPanel(analysisSection, loadAnalysis,
@@ -74,19 +74,24 @@ function analysisPanel() {
     });
   return panelLoad;
 }
+function analysisPanel() {
+  return panelLoad ?? makePanel(fetchable('panel.js').then(() => import('./panel.js')));
+}
 function fetchPanelAhead() {
+  // Offline, nothing is asked ahead: a Calcola takes the panel from the cache or says it is
+  // not there. Online, the three requests leave in this one task, together.
+  if (!navigator.onLine) return;
   // The stylesheet into the browser's cache, for the panel's link to find.
-  fetchable('panel.css').then((cached) => cached ?? fetch('panel.css').then((r) => r.arrayBuffer()))
-    .catch(() => {});
+  fetch('panel.css').then((r) => r.arrayBuffer()).catch(() => {});
   if (!panel) {
-    const load = fetchAnalysis();
+    const load = loadPassaBanda(fetch('passabanda_analysis.wasm'));
     analysisAhead = load;
     load.catch(() => {
       if (analysisAhead === load) analysisAhead = null;
     });
     warmUp(load);
   }
-  analysisPanel();
+  if (!panelLoad) makePanel(import('./panel.js'));
 }
 
 // The analysis runs slower the first time, while the browser compiles the module's code as it

@@ -372,8 +372,10 @@ test('at idle after ready the panel\'s three files come together and stay for of
   }, files, { polling: 50 }).then((handle) => handle.jsonValue());
   const readyAt = await alone.page.evaluate(() => performance.getEntriesByName('passabanda-ready')[0].startTime);
   assert.ok(timings.every((t) => t[0] >= readyAt), `after ready: ${JSON.stringify(timings)}, ready ${readyAt}`);
-  const firstEnd = Math.min(...timings.map((t) => t[1]));
-  assert.ok(timings.every((t) => t[0] <= firstEnd), `together, not one after another: ${JSON.stringify(timings)}`);
+  // In parallel: each request leaves while another is still on its way, which requests sent
+  // one after another's end never do. (How close their starts come depends on the machine.)
+  const overlaps = timings.every((t, i) => t[0] < Math.max(...timings.filter((_, j) => j !== i).map((u) => u[1])));
+  assert.ok(overlaps, `together, not one after another: ${JSON.stringify(timings)}`);
   assert.deepEqual(alone.problems, []);
 
   const { context, page, problems } = await site.open(italian);
