@@ -1,6 +1,7 @@
 // The entry rules and the display patterns: NumberCheck judges a text by its characters,
 // ReadNumber takes its leading decimal number, FormatScientific writes a double back.
 #include "design/design.h"
+#include "design/exact_comparison.h"
 #include "design/powers_of_ten.h"
 
 #include <algorithm>
@@ -128,6 +129,46 @@ LeadingNumber TakeLeadingNumber(std::u16string_view text) {
     return number;
 }
 
+
+// A positive finite double's first significant digits as a whole number, rounded to nearest
+// from its exact value with ties to even, and the decimal exponent of the first digit. The
+// digits come from exact comparisons with the double, the exponent first, then a bisection
+// over the digits and one more: the same text on every build, and without libc++'s tables
+// for writing a double.
+struct RoundedDigits {
+    std::uint32_t digits = 0;
+    int exponent = 0;
+};
+
+RoundedDigits RoundToDigits(double value, int count) {
+    int exponent = static_cast<int>(std::floor(std::log10(value)));
+    while (DecimalComparison(value, exponent).Compare(1) < 0)
+        --exponent;
+    while (DecimalComparison(value, exponent + 1).Compare(1) >= 0)
+        ++exponent;
+
+    std::uint32_t low = 1;
+    for (int i = 0; i < count; ++i)
+        low *= 10;
+    const std::uint32_t decade = low;
+    std::uint32_t high = low * 10;  // the value lies at or above low, below high
+    const DecimalComparison comparison(value, exponent - count);
+    while (high - low > 1) {
+        const std::uint32_t middle = low + (high - low) / 2;
+        (comparison.Compare(middle) >= 0 ? low : high) = middle;
+    }
+    RoundedDigits rounded{low / 10, exponent};
+    const std::uint32_t next = low % 10;
+    const bool above = comparison.Compare(low) > 0;
+    if (next > 5 || (next == 5 && (above || rounded.digits % 2 == 1)))
+        ++rounded.digits;
+    if (rounded.digits == decade) {  // 99…9 carried into 100…0: one decade up
+        rounded.digits /= 10;
+        ++rounded.exponent;
+    }
+    return rounded;
+}
+
 }  // namespace
 
 CheckOutcome NumberCheck(std::u16string_view text, bool zeroTest) {
@@ -177,30 +218,20 @@ std::u16string FormatScientific(double value, DisplayPattern pattern, char16_t d
     if (value == 0.0)
         return resistor ? std::u16string(u"000") + decimalSeparator + u"00E+00" : u"000E+00";
 
-    // d.dddde±x from the exact binary value, rounding and its carry done by to_chars;
-    // three digits before the point make the exponent two smaller.
-    char buffer[32];
-    const int precision = resistor ? 4 : 2;
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, precision);
-    const std::string_view written(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t letter = written.find('e');
-    int exponent = 0;
-    std::from_chars(written.data() + letter + 1 + (written[letter + 1] == '+'),
-                    written.data() + written.size(), exponent);
-    exponent -= 2;
+    // Three digits before the point make the exponent two smaller.
+    const int count = resistor ? 5 : 3;
+    const RoundedDigits rounded = RoundToDigits(std::fabs(value), count);
+    const int exponent = rounded.exponent - 2;
+    char digits[8];
+    std::to_chars(digits, digits + sizeof digits, rounded.digits);
 
     std::u16string text;
     if (value < 0)
         text.push_back(u'-');
-    // written is "d.dd" or "d.dddd": the three leading digits skip the point.
-    text.push_back(static_cast<char16_t>(written[0]));
-    text.push_back(static_cast<char16_t>(written[2]));
-    text.push_back(static_cast<char16_t>(written[3]));
-    if (resistor) {
-        text.push_back(decimalSeparator);
-        text.push_back(static_cast<char16_t>(written[4]));
-        text.push_back(static_cast<char16_t>(written[5]));
+    for (int i = 0; i < count; ++i) {
+        if (i == 3)
+            text.push_back(decimalSeparator);
+        text.push_back(static_cast<char16_t>(digits[i]));
     }
     text.push_back(u'E');
     text.push_back(exponent < 0 ? u'-' : u'+');

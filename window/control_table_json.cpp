@@ -1,24 +1,31 @@
-// Writes the control table and its accessible texts as JSON, row after row; numbers by
-// std::to_chars, shortest.
+// Writes the control table and its accessible texts as JSON, row after row; whole numbers by
+// std::to_chars, point sizes as whole hundredths of a point.
 #include "window/control_table_json.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "window/form1_commands.h"
 
 namespace window {
 namespace {
 
-std::u16string Number(double value) {
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    return std::u16string(digits, end);
-}
-
 std::u16string Number(int value) {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     return std::u16string(digits, end);
+}
+
+// A size of the table such as 8.25 written through whole numbers, not std::to_chars of a
+// double, whose libc++ tables would be most of the page's module.
+std::u16string Points(double points) {
+    const int hundredths = static_cast<int>(std::lround(points * 100));
+    std::u16string text = Number(hundredths / 100);
+    if (const int fraction = hundredths % 100; fraction != 0) {
+        text += fraction < 10 ? u".0" : u".";
+        text += Number(fraction % 10 == 0 ? fraction / 10 : fraction);
+    }
+    return text;
 }
 
 std::u16string Number(std::size_t value) { return Number(static_cast<int>(value)); }
@@ -53,7 +60,7 @@ std::u16string ControlJson(ControlId id) {
            JsonString(Name(c.kind)) + u",\"tabStop\":" + Bool(TabStop(c.kind)) + u",\"rect\":" +
            Rect(c.rect) + u",\"caption\":" + JsonString(c.caption) + u",\"back\":" +
            (c.back == Back::Default ? u"null" : Packed(Colour(c.back))) +
-           u",\"font\":{\"points\":" + Number(c.font.points) + u",\"bold\":" +
+           u",\"font\":{\"points\":" + Points(c.font.points) + u",\"bold\":" +
            Bool(c.font.bold) + u",\"face\":" + JsonString(Name(c.font.face)) + u"},\"align\":" +
            JsonString(Name(c.align)) + u",\"border\":" + JsonString(Name(c.border)) +
            u",\"accessible\":" + Accessible(AccessibleTextOf(id)) + u"}";

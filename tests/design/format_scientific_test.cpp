@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -84,6 +91,95 @@ TEST(FormatScientific, WritesEveryPowerOfTenAsOneHundred) {
         EXPECT_EQ(FormatScientific(value, R, u'.'), u"100.00E" + ExponentText(e - 2));
         EXPECT_EQ(FormatScientific(value, C, u'.'), u"100E" + ExponentText(e - 2));
     }
+}
+
+// The same pattern from std::to_chars with a precision, which rounds the exact value of the
+// double itself: the reference that the digits of FormatScientific are held against.
+std::u16string Reference(double value, DisplayPattern pattern, char16_t separator) {
+    const bool resistor = pattern == R;
+    char buffer[40];
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                    std::chars_format::scientific, resistor ? 4 : 2)
+                          .ptr;
+    const std::string written(static_cast<const char*>(buffer), end);  // "d.dde±x", "d.dddde±x"
+    const std::size_t letter = written.find('e');
+    const int exponent = std::stoi(written.substr(letter + 1)) - 2;
+    std::u16string text = value < 0 ? u"-" : u"";
+    for (std::size_t i = 0; i < letter; ++i) {
+        if (i == 1)
+            continue;
+        if (i == 4)
+            text.push_back(separator);
+        text.push_back(static_cast<char16_t>(written[i]));
+    }
+    return text + u"E" + ExponentText(exponent);
+}
+
+double FromText(const std::string& text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// 10^5 doubles: random bit patterns over the whole range, subnormals, decimals that end in a 5 right
+// behind the kept digits (some exact, so that the tie goes to the even digit) with the
+// doubles on either side of them, and carries into the next decade.
+std::vector<double> Corpus() {
+    std::mt19937_64 random(20261225);
+    std::vector<double> corpus;
+    const auto sign = [&](double x) { return random() % 2 ? -x : x; };
+    const auto withNeighbours = [&](double x) {
+        corpus.push_back(sign(x));
+        corpus.push_back(std::nextafter(x, 0.0));
+        corpus.push_back(sign(std::nextafter(x, std::numeric_limits<double>::infinity())));
+    };
+    for (int i = 0; i < 25'000; ++i) {
+        const std::uint64_t bits = random() & 0x7FFF'FFFF'FFFF'FFFFull;
+        const double x = std::bit_cast<double>(bits);
+        corpus.push_back(std::isfinite(x) ? x : std::bit_cast<double>(bits >> 12));
+    }
+    // Subnormals, down to those of a bit or two whose shortest digits are one or two.
+    for (int i = 0; i < 5'000; ++i) {
+        const std::uint64_t significand = (random() & 0xF'FFFF'FFFF'FFFFull) >> (random() % 52);
+        corpus.push_back(sign(std::bit_cast<double>(significand == 0 ? 1 : significand)));
+    }
+    // Every four-digit tie of the capacitor pattern, whole and with a few places behind.
+    for (int d = 1005; d < 10'000; d += 10) {
+        for (int power = -4; power <= 12; ++power)
+            corpus.push_back(sign(FromText(std::to_string(d) + "e" + std::to_string(power))));
+    }
+    // Six-digit ties of the resistor pattern near the units people use.
+    while (corpus.size() < 65'000) {
+        const std::uint64_t d = 100'000 + random() % 90'000 * 10 + 5;
+        const int power = static_cast<int>(random() % 16) - 5;
+        corpus.push_back(sign(FromText(std::to_string(d) + "e" + std::to_string(power))));
+    }
+    while (corpus.size() < 95'000) {
+        const std::uint64_t d = random() % 2 ? 100'000 + random() % 90'000 * 10 + 5
+                                             : 1'000 + random() % 900 * 10 + 5;
+        const int power = static_cast<int>(random() % 620) - 320;
+        withNeighbours(FromText(std::to_string(d) + "e" + std::to_string(power)));
+    }
+    while (corpus.size() < 100'000) {
+        const int power = static_cast<int>(random() % 600) - 300;
+        withNeighbours(FromText((random() % 2 ? "9.9995e" : "9.995e") + std::to_string(power)));
+    }
+    return corpus;
+}
+
+TEST(FormatScientific, RoundsLikeTheExactValueOverACorpus) {
+    const std::vector<double> corpus = Corpus();
+    ASSERT_GE(corpus.size(), 100'000u);
+    int mismatches = 0;
+    for (const double value : corpus) {
+        for (const auto& [pattern, separator] : {std::pair{R, u'.'}, std::pair{C, u','}}) {
+            const std::u16string expected = Reference(value, pattern, separator);
+            if (FormatScientific(value, pattern, separator) != expected && ++mismatches <= 10) {
+                ADD_FAILURE() << "value " << value << " pattern " << (pattern == R ? "R" : "C");
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 }  // namespace
