@@ -89,40 +89,16 @@ function fetchPanelAhead() {
     load.catch(() => {
       if (analysisAhead === load) analysisAhead = null;
     });
-    warmUp(load);
   }
-  if (!panelLoad) makePanel(import('./panel.js'));
-}
-
-// The analysis runs slower the first time, while the browser compiles the module's code as it
-// is called: one analysis of the worked example at idle, its document dropped, takes that
-// from the first Calcola.
-const workedExample = ['20', '100', '1000', '1E-8', '1E-8'];
-async function warmUp(load) {
-  let module;
-  let analysis;
-  try {
-    module = await load;
-    await fetchable('analysis.js');
-    analysis = await import('./analysis.js');
-  } catch {
-    return; // offline and never fetched: the first Calcola says so
-  }
-  whenIdle(() => {
-    const names = analysis.choices(module);
-    const chosen = (choice) => choice.names[choice.chosen];
-    analysis.analyse(module, names, workedExample, {
-      series: chosen(names.series),
-      capacitors: chosen(names.capacitors),
-      supply: chosen(names.supply),
-      inputs: Object.fromEntries(names.inputs.map((name) => [name, '1'])),
-      singlePole: false,
-      ltspice: false,
-      separator: '.',
-      width: 480,
-    });
+  // The first analysis, drawing and layout of the panel are slower than later ones: one of
+  // each at idle takes that from the first Calcola.
+  (panelLoad ?? makePanel(import('./panel.js'))).then((made) => {
+    if (made) whenIdle(() => made.rehearse(workedExample));
   });
 }
+
+// The texts of the worked example, whose panel is drawn once out of sight at idle.
+const workedExample = ['20', '100', '1000', '1E-8', '1E-8'];
 
 const whenIdle = globalThis.requestIdleCallback ?? ((work) => setTimeout(work, 1));
 

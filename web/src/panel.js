@@ -49,7 +49,7 @@ export class AnalysisPanel {
     this.built = null;
   }
 
-  /** Builds the panel's elements and wires them: nothing is made before a Calcola asks. */
+  /** Builds the panel's elements and wires them, hidden: at idle, or at the first Calcola. */
   build() {
     const v = this.view = buildPanel(this.section);
     this.combinations = buildCombinations(v.note);
@@ -226,21 +226,11 @@ export class AnalysisPanel {
     }
     await this.built;
     const v = this.view;
-    if (!this.names) {
-      this.names = choices(module);
-      fillChoice(v.series, this.names.series);
-      fillChoice(v.capacitors, this.names.capacitors);
-      fillChoice(v.bench.supply, this.names.supply);
-      labelBench(v.bench, this.names);
-      this.applyChoices();
-    }
+    this.takeNames(module);
     await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted)));
     if (asked !== this.asked || !this.shown()) return false;
     this.section.hidden = false;
-    // The figures' places shown before the plot's width is read; a note hides them again.
-    v.note.hidden = true;
-    for (const group of v.figures) group.hidden = false;
-    const options = this.options();
+    const options = this.showFigures();
     const answer = analyse(module, this.names, this.entries, options);
     const refused = answer.kind === 'refused' ? answer.refused : [];
     for (const [name, field] of [...Object.entries(v.inputs), ...(this.parts ? Object.entries(this.partFields) : [])]) {
@@ -262,6 +252,63 @@ export class AnalysisPanel {
     this.plotWidth = options.width;
     this.render(answer);
     return true;
+  }
+
+  /** The module's names of the series, capacitors and supplies into their choices, once. */
+  takeNames(module) {
+    if (this.names) return;
+    const v = this.view;
+    this.names = choices(module);
+    fillChoice(v.series, this.names.series);
+    fillChoice(v.capacitors, this.names.capacitors);
+    fillChoice(v.bench.supply, this.names.supply);
+    labelBench(v.bench, this.names);
+    this.applyChoices();
+  }
+
+  /**
+   * The figures' places shown before the plot's width is read; a note hides them again.
+   * @returns {import('./analysis.js').Options}
+   */
+  showFigures() {
+    this.view.note.hidden = true;
+    for (const group of this.view.figures) group.hidden = false;
+    return this.options();
+  }
+
+  /**
+   * At idle before the first press: the panel built, one design analysed, drawn and laid out
+   * out of sight, then blanked, so that the first Calcola finds the elements, the stylesheet,
+   * the module's compiled code and the layout's caches as a later one does. All of it after
+   * the stylesheet is one task: nothing of it is painted or reaches a screen reader.
+   * @param {string[]} entries the texts of a design that gives results
+   */
+  async rehearse(entries) {
+    const untouched = () => this.asked === 0 && !this.shown();
+    if (!untouched()) return;
+    this.built ??= this.build();
+    let module;
+    try {
+      module = await (this.analysisModule ??= this.loadAnalysis());
+    } catch {
+      this.analysisModule = null;
+      return;
+    }
+    await this.built;
+    if (!untouched()) return;
+    this.takeNames(module);
+    this.section.classList.add('panel-rehearsal');
+    this.section.hidden = false;
+    const answer = analyse(module, this.names, entries, this.showFigures());
+    if (answer.kind === 'panel') {
+      this.entries = entries;
+      this.render(answer);
+      this.section.getBoundingClientRect();
+      this.entries = null;
+    }
+    this.section.hidden = true;
+    this.section.classList.remove('panel-rehearsal');
+    this.blank();
   }
 
   /** @param {import('./analysis.js').PanelDocument} d */

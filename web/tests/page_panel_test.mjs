@@ -394,6 +394,29 @@ test('at idle after ready the panel\'s three files come together and stay for of
   assert.deepEqual(problems, []);
 });
 
+test('drawn once out of sight at idle: nothing of it shown, spoken or left, and the first Calcola draws its own design', async () => {
+  const { page, problems } = await site.open(italian);
+  // The choices are filled in the same task that draws, lays out and blanks the panel.
+  await page.waitForFunction(() => document.querySelectorAll('#Analisi select option').length > 0);
+  const left = await page.evaluate(() => {
+    const panel = document.getElementById('Analisi');
+    return {
+      hidden: panel.hidden,
+      rehearsing: panel.classList.contains('panel-rehearsal'),
+      cells: [...panel.querySelectorAll('td')].filter((c) => c.textContent !== '').length,
+      plot: panel.querySelector('svg') !== null,
+      netlist: panel.querySelector('textarea')?.value,
+    };
+  });
+  assert.deepEqual(left, { hidden: true, rehearsing: false, cells: 0, plot: false, netlist: '' });
+  const tree = await page.locator('body').ariaSnapshot();
+  assert.doesNotMatch(tree, /Analisi|Prestazioni|Netlist/, 'nothing of the panel in the accessibility tree');
+  await calcola(page, { ...worked, Text1: '26' });
+  const gain = (await table(page, 'Analisi-prestazioni')).rows.find((row) => row[0] === 'A');
+  assert.equal(gain[1], '26,0 dB', 'the design of the press, not the one drawn at idle');
+  assert.deepEqual(problems, []);
+});
+
 test('offline, the panel comes from the cache once fetched, and says in one line when it never was', async () => {
   // The panel's files are dropped on the way, as by a network that fails: never fetched.
   const dropped = /\/(panel\.js|panel\.css|passabanda_analysis\.wasm)$/;

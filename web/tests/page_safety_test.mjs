@@ -41,7 +41,7 @@ test('offline after one visit: the reload and the worked example still work', as
   assert.match(cache[0], /^passabanda-1\.0\.0\.0-[0-9a-f]{12}$/);
   // The visit is over when the files fetched at idle are in and kept.
   await page.waitForFunction(async () => {
-    const files = ['panel.js', 'panel.css', 'passabanda_analysis.wasm', 'analysis.js', 'chunk.js'];
+    const files = ['panel.js', 'panel.css', 'passabanda_analysis.wasm'];
     return (await Promise.all(files.map((f) => caches.match(f)))).every(Boolean);
   }, null, { polling: 100 });
   await page.waitForLoadState('networkidle');
