@@ -1,5 +1,6 @@
 // FormatScientific: three digits before the point, rounded from the exact double.
 #include "design/design.h"
+#include "tests/design/scientific_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -93,28 +94,6 @@ TEST(FormatScientific, WritesEveryPowerOfTenAsOneHundred) {
     }
 }
 
-// The same pattern from std::to_chars with a precision, which rounds the exact value of the
-// double itself: the reference that the digits of FormatScientific are held against.
-std::u16string Reference(double value, DisplayPattern pattern, char16_t separator) {
-    const bool resistor = pattern == R;
-    char buffer[40];
-    const char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                    std::chars_format::scientific, resistor ? 4 : 2)
-                          .ptr;
-    const std::string written(static_cast<const char*>(buffer), end);  // "d.dde±x", "d.dddde±x"
-    const std::size_t letter = written.find('e');
-    const int exponent = std::stoi(written.substr(letter + 1)) - 2;
-    std::u16string text = value < 0 ? u"-" : u"";
-    for (std::size_t i = 0; i < letter; ++i) {
-        if (i == 1)
-            continue;
-        if (i == 4)
-            text.push_back(separator);
-        text.push_back(static_cast<char16_t>(written[i]));
-    }
-    return text + u"E" + ExponentText(exponent);
-}
-
 double FromText(const std::string& text) {
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
@@ -173,7 +152,7 @@ TEST(FormatScientific, RoundsLikeTheExactValueOverACorpus) {
     int mismatches = 0;
     for (const double value : corpus) {
         for (const auto& [pattern, separator] : {std::pair{R, u'.'}, std::pair{C, u','}}) {
-            const std::u16string expected = Reference(value, pattern, separator);
+            const std::u16string expected = scientific_reference::Text(value, pattern, separator);
             if (FormatScientific(value, pattern, separator) != expected && ++mismatches <= 10) {
                 ADD_FAILURE() << "value " << value << " pattern " << (pattern == R ? "R" : "C");
             }

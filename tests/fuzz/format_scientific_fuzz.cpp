@@ -1,5 +1,7 @@
 // FormatScientific on any double: eight bytes are its bits, a ninth picks the pattern and the
-// separator. Finite values give their pattern, within half a unit of the last digit shown.
+// separator. Finite values give their pattern, within half a unit of the last digit shown, and
+// the very text of std::to_chars rounding the exact value.
+#include "tests/design/scientific_reference.h"
 #include "tests/fuzz/fuzz_support.h"
 
 #include <bit>
@@ -32,6 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(fuzz::MatchesPattern(text, pattern, separator), "the display pattern", text);
     fuzz::Require((text[0] == u'-') == (value < 0), "the sign", text);
     fuzz::Require((value == 0) == (text[0] == u'0'), "zero and only zero has mantissa 000", text);
+    fuzz::Require(text == scientific_reference::Text(value, pattern, separator),
+                  "the digits of the exact value, ties to even", text);
 
     // Long double holds every double as a normal number, subnormals too.
     std::string ascii = fuzz::Narrow(text);
