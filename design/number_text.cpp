@@ -129,7 +129,6 @@ LeadingNumber TakeLeadingNumber(std::u16string_view text) {
     return number;
 }
 
-
 // A positive finite double's first significant digits as a whole number, rounded to nearest
 // from its exact value with ties to even, and the decimal exponent of the first digit. The
 // digits come from exact comparisons with the double, the exponent first, then a bisection
