@@ -11,13 +11,11 @@
 // - the bytes of the service worker's install list as sent to a browser that takes brotli and
 //   gzip, with and without the fonts, against 80 KiB without them.
 // Usage: node web_compare.mjs <site> <serve.py> [<site B> <serve.py B>] [runs]
-import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { readFile, rm } from 'node:fs/promises';
 import { request } from 'node:http';
-import { tmpdir } from 'node:os';
 import { argv } from 'node:process';
 import { createRequire } from 'node:module';
-import { spawn } from 'node:child_process';
-import { createInterface } from 'node:readline';
+import { serve, withFloor } from './web_floor.mjs';
 
 const require = createRequire(new URL('../web/package.json', import.meta.url));
 const { chromium } = require('playwright-core');
@@ -25,25 +23,6 @@ const args = argv.slice(2);
 const runs = args.length % 2 ? Number(args.pop()) : 15;
 const worked = ['20', '100', '1000', '1E-8', '1E-8'];
 const frame = 1000 / 60;
-
-// The floor: one ES module that instantiates the same .wasm, focuses an input and marks ready.
-async function withFloor(site) {
-  const folder = await mkdtemp(`${tmpdir()}/passabanda-compare-`);
-  await cp(site, folder, { recursive: true });
-  await writeFile(`${folder}/floor.html`, '<!doctype html><html lang="it"><title>floor</title>'
-    + '<link rel="modulepreload" href="floor.js"><script type="module" src="floor.js"></script><input>');
-  await writeFile(`${folder}/floor.js`, 'const { instance } = await WebAssembly.instantiateStreaming('
-    + "fetch('passabanda.wasm'), { wasi_snapshot_preview1: { fd_write: () => 0, fd_close: () => 0, "
-    + "fd_seek: () => 0 } });\ninstance.exports._initialize();\ndocument.querySelector('input').focus();\n"
-    + "performance.mark('passabanda-ready');\n");
-  return folder;
-}
-
-function serve(script, folder) {
-  const server = spawn('python3', [script, folder, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-  return new Promise((resolve) => createInterface({ input: server.stdout })
-    .once('line', (line) => resolve({ url: line.trim(), stop: () => server.kill() })));
-}
 
 // The body bytes of one response, as sent.
 function wireBytes(url) {

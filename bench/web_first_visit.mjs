@@ -3,34 +3,24 @@
 // navigation to the window being ready (Text1 focused), in first visits alternating with a floor
 // page (one ES module that instantiates the same .wasm and focuses an input) and a bare page
 // (one input, focused). Usage: node web_first_visit.mjs <site folder> [runs]
-import { cp, mkdtemp, rm, writeFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { rm, writeFile } from 'node:fs/promises';
 import { gzipSync } from 'node:zlib';
 import { argv } from 'node:process';
 import { createRequire } from 'node:module';
-import { spawn } from 'node:child_process';
-import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
+import { serve, withFloor } from './web_floor.mjs';
 
 const require = createRequire(new URL('../web/package.json', import.meta.url));
 const { chromium } = require('playwright-core');
 const [site, runsText = '15'] = argv.slice(2);
 const runs = Number(runsText);
-const serve = fileURLToPath(new URL('../web/tools/serve.py', import.meta.url));
+const serveScript = fileURLToPath(new URL('../web/tools/serve.py', import.meta.url));
 
-const folder = await mkdtemp(`${tmpdir()}/passabanda-bench-`);
-await cp(site, folder, { recursive: true });
-await writeFile(`${folder}/floor.html`, '<!doctype html><html lang="it"><title>floor</title>'
-  + '<link rel="modulepreload" href="floor.js"><script type="module" src="floor.js"></script><input>');
-await writeFile(`${folder}/floor.js`, "const { instance } = await WebAssembly.instantiateStreaming("
-  + "fetch('passabanda.wasm'), { wasi_snapshot_preview1: { fd_write: () => 0, fd_close: () => 0, "
-  + "fd_seek: () => 0 } });\ninstance.exports._initialize();\ndocument.querySelector('input').focus();\n"
-  + "performance.mark('passabanda-ready');\n");
+const folder = await withFloor(site);
 await writeFile(`${folder}/bare.html`, '<!doctype html><html lang="it"><title>bare</title><input autofocus>');
 
-const server = spawn('python3', [serve, folder, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-const url = await new Promise((resolve) =>
-  createInterface({ input: server.stdout }).once('line', (line) => resolve(line.trim())));
+const server = await serve(serveScript, folder);
+const { url } = server;
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium' });
 
 try {
@@ -116,6 +106,6 @@ try {
   await context2.close();
 } finally {
   await browser.close();
-  server.kill();
+  server.stop();
   await rm(folder, { recursive: true, force: true });
 }
