@@ -74,14 +74,7 @@ TEST(FormatScientific, WritesThePatterns) {
     }
 }
 
-// Exponent text as the pattern writes it: sign always, at least two digits.
-std::u16string ExponentText(int e) {
-    const int m = e < 0 ? -e : e;
-    std::u16string digits;
-    for (int rest = m; rest > 0 || digits.size() < 2; rest /= 10)
-        digits.insert(digits.begin(), static_cast<char16_t>(u'0' + rest % 10));
-    return (e < 0 ? u"-" : u"+") + digits;
-}
+using scientific_reference::ExponentText;
 
 TEST(FormatScientific, WritesEveryPowerOfTenAsOneHundred) {
     // Most of these doubles lie just below or just above their power of ten.

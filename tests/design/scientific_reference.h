@@ -11,6 +11,17 @@
 
 namespace scientific_reference {
 
+// The exponent as the pattern writes it: its sign always, at least two digits.
+inline std::u16string ExponentText(int exponent) {
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    std::u16string text = exponent < 0 ? u"-" : u"+";
+    if (magnitude < 10)
+        text.push_back(u'0');
+    for (const char c : std::to_string(magnitude))
+        text.push_back(static_cast<char16_t>(c));
+    return text;
+}
+
 inline std::u16string Text(double value, design::DisplayPattern pattern, char16_t separator) {
     const bool resistor = pattern == design::DisplayPattern::Resistor;
     if (value == 0)
@@ -29,14 +40,7 @@ inline std::u16string Text(double value, design::DisplayPattern pattern, char16_
             text.push_back(separator);
         text.push_back(static_cast<char16_t>(written[i]));
     }
-    const int exponent = std::stoi(written.substr(letter + 1)) - 2;
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    text += exponent < 0 ? u"E-" : u"E+";
-    if (magnitude < 10)
-        text.push_back(u'0');
-    for (const char c : std::to_string(magnitude))
-        text.push_back(static_cast<char16_t>(c));
-    return text;
+    return text + u"E" + ExponentText(std::stoi(written.substr(letter + 1)) - 2);
 }
 
 }  // namespace scientific_reference
