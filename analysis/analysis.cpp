@@ -23,20 +23,13 @@ StandardPart OpenPart() {
     return {infinity, open, open, open, 0};
 }
 
-// The netlist of a circuit without R2: its line becomes a comment.
-void LeaveOutR2(std::string& netlist) {
-    const std::size_t at = netlist.find("\nR2 ");
-    if (at == std::string::npos)
-        return;
-    const std::size_t end = netlist.find('\n', at + 1);
-    netlist.replace(at + 1, end - at - 1, "* R2 aperta (non necessaria)");
-}
-
 }  // namespace
 
 Panel ChooseParts(const Asked& asked, const Parts& computed, const Options& options) {
     Panel panel{};
     panel.options = options;
+    if (options.opAmpPart)
+        panel.options.opAmp = ModelOf(*options.opAmpPart);
     panel.asked = asked;
     panel.advice = Advice(computed, asked.Q);
     panel.r2Open = R2Negligible(computed);
@@ -76,14 +69,13 @@ void AnalyseSeries(Panel& panel) {
     panel.worstCase = WorstCase(panel.series, options.tolerances);
     panel.monteCarlo = MonteCarlo(panel.series, options.tolerances);
     panel.opAmps = FitOpAmps(panel.series, options.amplitude, options.supply);
+    std::optional<SingleSupplyParts> single;
     if (options.supply.kind == Supply::Kind::Single)
-        panel.singleSupply = SingleSupplyPartsOf(panel.series, options.series, options.load);
-    const NetlistOptions netlist{options.opAmp, options.dialect};
-    panel.netlist = panel.singleSupply ? Netlist(panel.series, netlist, *panel.singleSupply,
-                                                 options.supply.volts)
-                                       : Netlist(panel.series, netlist);
-    if (std::isinf(panel.series.R2))
-        LeaveOutR2(panel.netlist);
+        single = SingleSupplyPartsOf(panel.series, options.series, options.load);
+    panel.circuit =
+        BuildCircuit(panel.series, OpAmpPartOf(options.opAmpPart, options.opAmp, panel.opAmps),
+                     options.supply, single);
+    panel.netlist = Netlist(panel.circuit, options.dialect);
 }
 
 Panel AnalyseParts(const Asked& asked, const Parts& computed, const Options& options) {

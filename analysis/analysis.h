@@ -34,13 +34,18 @@ struct Options {
     Tolerances tolerances{};
     double amplitude = 1;  // V peak
     OpAmp opAmp = IdealOpAmp;
+    // A part of "Operazionali in commercio" taken: its own model in place of opAmp, and the
+    // part the sheet names.
+    const CatalogueOpAmp* opAmpPart = nullptr;
     SpiceDialect dialect = SpiceDialect::Ngspice;
     char16_t separator = u',';  // the decimal separator of the texts of the answer
     Supply supply{};
     double load = DefaultLoad;  // Ω
     // The legend's name of the circuit of series parts when it is not the nearest values
-    // ("Combinazione 1"); empty for the nearest values.
+    // ("Combinazione 1", "Componenti dati"); empty for the nearest values.
     std::u16string circuitName;
+    // The five parts analysed as they were given, in no series.
+    bool asGiven = false;
 };
 
 // What the panel asks: the entry texts as the window holds them, and its options.
@@ -90,8 +95,8 @@ struct Panel {
     bool r2Open;                       // R2 conducts next to nothing: left out (R2 = ∞)
     std::vector<std::u16string> advice;  // one line each, see Advice
     std::vector<OpAmpFit> opAmps;        // the catalogue in the series circuit, see FitOpAmps
-    // The parts a single supply adds to the series circuit; none on a dual supply.
-    std::optional<SingleSupplyParts> singleSupply;
+    // The series circuit as built: its parts, supply and op-amp, read by every writer.
+    BenchCircuit circuit;
 };
 
 // A design Calcola answers but the panel does not analyse, with the note it shows instead.
@@ -120,7 +125,7 @@ Panel AnalyseParts(const Asked& asked, const Parts& computed, const Options& opt
 
 // AnalyseParts in two steps: the computed parts with their nearest series values as the
 // circuit `series`, then every figure of that circuit, which a caller may set to other parts
-// in between (an R2 of the circuit that is infinite is left out of the netlist).
+// in between (an R2 of the circuit that is infinite is left open).
 Panel ChooseParts(const Asked& asked, const Parts& computed, const Options& options);
 void AnalyseSeries(Panel& panel);
 

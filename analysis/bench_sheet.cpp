@@ -8,6 +8,7 @@
 #include "analysis/readable.h"
 #include "analysis/supply_text.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace analysis {
@@ -17,43 +18,140 @@ using Row = std::vector<std::u16string>;
 
 std::u16string Widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
-// The parts to buy, one row each: designator, value, series, tolerance, kind.
+// "DIP-8 doppio", "SOIC-14 quadruplo": the case the pins are numbered for.
+std::u16string PackageText(const Package& k) {
+    const std::u16string count = k.units == 1 ? u"singolo" : k.units == 2 ? u"doppio" : u"quadruplo";
+    return (k.dip ? u"DIP-" : u"SOIC-") + (k.PinCount() == 8 ? std::u16string(u"8")
+                                                             : std::u16string(u"14")) +
+           u" " + count;
+}
+
+std::u16string PinFunctionText(PinFunction f) {
+    switch (f) {
+    case PinFunction::Output: return u"uscita";
+    case PinFunction::Inverting: return u"ingresso \u2212";
+    case PinFunction::NonInverting: return u"ingresso +";
+    case PinFunction::NegativeSupply: return u"V\u2212";
+    case PinFunction::PositiveSupply: return u"V+";
+    }
+    __builtin_trap();
+}
+
+std::u16string Count(int n) {
+    char buffer[12];
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
+    return Widen(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+}
+
+std::u16string NodeOfPin(std::string_view node) {
+    return node == node::Ground ? u"massa" : Widen(node);
+}
+
+// U1's pins of one unit: "1 uscita (out), 2 ingresso − (inv), …".
+std::u16string PinsText(const OpAmpPart& u, int unit) {
+    std::u16string text;
+    for (const Pin& pin : u.pins) {
+        if (pin.unit != unit)
+            continue;
+        if (!text.empty())
+            text += u", ";
+        if (pin.number != 0)
+            text += Count(pin.number) + u" ";
+        text += PinFunctionText(pin.function) + u" (" + NodeOfPin(pin.node) + u")";
+    }
+    return text;
+}
+
+// The parts to buy, one row each: designator, value, series, tolerance, kind, nodes.
 std::vector<Row> PartsToBuy(const Panel& p, char16_t s) {
     const Options& o = p.options;
-    const std::u16string ohms = u"\u03a9";
-    const std::u16string resistorSeries = Widen(SeriesName(o.series));
-    // A row of the combinations taken has capacitors of E6 where they were as written.
+    // A row of the combinations taken has capacitors of E6 where they were as written; given
+    // parts are in no series.
+    const std::u16string resistorSeries = o.asGiven ? u"come dati" : Widen(SeriesName(o.series));
     const std::u16string capacitorSeries =
-        o.capacitorSeries    ? Widen(SeriesName(*o.capacitorSeries))
+        o.asGiven               ? u"come dati"
+        : o.capacitorSeries     ? Widen(SeriesName(*o.capacitorSeries))
         : o.circuitName.empty() ? u"come scritti"
                                 : Widen(SeriesName(Series::E6));
     const std::u16string rTolerance = PlainText(o.tolerances.resistor * 100, s) + u" %";
     const std::u16string cTolerance = PlainText(o.tolerances.capacitor * 100, s) + u" %";
     const std::u16string rating =
         u", almeno " + PartText(CapacitorRatingFor(o.supply), u"V", s);
-    const std::u16string film = u"a film metallico";
-    const auto resistor = [&](const char16_t* name, double value, const std::u16string& series) {
-        return Row{name, PartText(value, ohms, s), series, rTolerance, film};
-    };
-    const auto capacitor = [&](const char16_t* name, double value, const std::u16string& series) {
-        return Row{name, PartText(value, u"F", s), series, cTolerance, Dielectric(value) + rating};
-    };
-    std::vector<Row> rows{resistor(u"R1", p.series.R1, resistorSeries)};
-    if (!std::isinf(p.series.R2))
-        rows.push_back(resistor(u"R2", p.series.R2, resistorSeries));
-    rows.push_back(resistor(u"R3", p.series.R3, resistorSeries));
-    rows.push_back(capacitor(u"C1", p.series.C1, capacitorSeries));
-    rows.push_back(capacitor(u"C2", p.series.C2, capacitorSeries));
-    if (p.singleSupply) {
-        const SingleSupplyParts& a = *p.singleSupply;
-        rows.push_back(resistor(u"Rb1", a.Rb, resistorSeries));
-        rows.push_back(resistor(u"Rb2", a.Rb, resistorSeries));
-        rows.push_back(capacitor(u"Cb", a.Cb, u"E6"));
-        rows.push_back(capacitor(u"Co", a.Co, u"E6"));
+    std::vector<Row> rows;
+    for (const Element& e : p.circuit.elements) {
+        const bool resistor = e.kind == ElementKind::Resistor;
+        std::u16string series = resistor ? resistorSeries : capacitorSeries;
+        std::u16string tolerance = resistor ? rTolerance : cTolerance;
+        std::u16string kind =
+            resistor ? u"a film metallico" : Dielectric(e.value) + rating;
+        switch (e.role) {
+        case Role::Filter: break;
+        case Role::Bias: series = Widen(SeriesName(o.series)); break;
+        case Role::BiasBypass:
+        case Role::OutputCoupling: series = u"E6"; break;
+        case Role::Load: continue;  // the user's own
+        case Role::Decoupling:
+            series = u"E6";
+            tolerance = u"";
+            kind = u"ceramico X7R" + rating;
+            break;
+        }
+        rows.push_back({Widen(e.reference), ValueText(e, s), series, tolerance, kind,
+                        NodesText(e)});
     }
-    if (const OpAmpFit* chosen = ChosenOpAmp(p.opAmps))
-        rows.push_back({u"U1", Widen(chosen->opAmp->part), u"", u"", u"operazionale"});
+    if (const CatalogueOpAmp* part = p.circuit.opAmp.part)
+        rows.push_back({u"U1", Widen(part->part), u"", u"",
+                        u"operazionale " + PackageText(part->package),
+                        PinsText(p.circuit.opAmp, 0)});
     return rows;
+}
+
+// What the sheet says of U1: the part and why it is there, its pins, the unused units.
+std::vector<std::u16string> OpAmpLines(const Panel& p, char16_t s) {
+    const OpAmpPart& u = p.circuit.opAmp;
+    if (!u.part)
+        return {u"Operazionale: nessuno del catalogo \u00e8 adatto a questo circuito; lo schema "
+                u"ne indica i piedini per funzione.",
+                u"U1: " + PinsText(u, 0) + u"."};
+    const CatalogueOpAmp& op = *u.part;
+    const std::u16string figures =
+        u" (GBW " + (std::isnan(op.gbwMHz) ? u"non indicato" : FrequencyText(op.gbwMHz * 1e6, s)) +
+        u", slew rate " +
+        (std::isnan(op.slewVPerUs) ? u"non indicato" : SlewRateText(op.slewVPerUs * 1e6, s)) +
+        u")";
+    std::u16string line = u"Operazionale: " + Widen(op.part);
+    if (u.taken) {
+        line += u", scelto nella tabella \u00abOperazionali in commercio\u00bb" + figures;
+        for (const OpAmpFit& fit : p.opAmps)
+            if (fit.opAmp == u.part && fit.verdict != Verdict::Suitable)
+                line += u", giudizio: " + std::u16string(VerdictText(fit.verdict));
+        line += u".";
+    } else {
+        line += u", il primo adatto della tabella \u00abOperazionali in commercio\u00bb" + figures +
+                u".";
+    }
+    std::vector<std::u16string> lines{line};
+    std::u16string pins = u"U1 " + Widen(op.part) + u" (" + PackageText(op.package) + u"): " +
+                          PinsText(u, 0) + u".";
+    if (op.package.units == 1)
+        pins += u" Piedini 1, 5 e 8 non collegati.";
+    lines.push_back(pins);
+    // An unused unit: its + where the filter's is, its − on its own output.
+    for (int unit = 1; unit < op.package.units; ++unit) {
+        std::u16string plus, minus, out;
+        for (const Pin& pin : u.pins) {
+            if (pin.unit != unit)
+                continue;
+            (pin.function == PinFunction::Output     ? out
+             : pin.function == PinFunction::Inverting ? minus
+                                                      : plus) = Count(pin.number);
+        }
+        lines.push_back(u"U1" + std::u16string(1, static_cast<char16_t>(u'A' + unit)) +
+                        u" non usato, inseguitore: " + plus + u" ingresso + a " +
+                        NodeOfPin(p.circuit.PlusNode()) + u", " + minus + u" ingresso \u2212 e " +
+                        out + u" uscita uniti.");
+    }
+    return lines;
 }
 
 std::u16string CsvField(const std::u16string& field) {
@@ -101,11 +199,13 @@ BenchSheet BenchSheetOf(const Panel& p, char16_t s) {
                   DecibelText(r.gainDb, s);
 
     sheet.parts.caption = u"Componenti da acquistare";
-    sheet.parts.head = {u"Componente", u"Valore", u"Serie", u"Tolleranza", u"Tipo o dielettrico"};
+    sheet.parts.head = {u"Componente", u"Valore", u"Serie", u"Tolleranza", u"Tipo o dielettrico",
+                        u"Nodi"};
     sheet.parts.rows = PartsToBuy(p, s);
-    sheet.parts.note = u"Condensatori: ceramici C0G/NP0 fino a circa 100 nF, a film oltre; mai "
-                       u"X7R, Y5V o elettrolitici: il loro valore cambia con la tensione e la "
-                       u"temperatura.";
+    sheet.parts.note = u"Condensatori del filtro: ceramici C0G/NP0 fino a circa 100 nF, a film "
+                       u"oltre; mai X7R, Y5V o elettrolitici: il loro valore cambia con la "
+                       u"tensione e la temperatura. Per il disaccoppiamento (Cd) basta un "
+                       u"ceramico X7R, vicino ai piedini di alimentazione.";
 
     const PanelText texts = PanelTexts(p, s);
     sheet.figures.caption = texts.tolerances.caption;
@@ -114,13 +214,7 @@ BenchSheet BenchSheetOf(const Panel& p, char16_t s) {
         sheet.figures.rows.push_back({row[0], row[1], row[2]});
     sheet.figures.note = u"Caso peggiore: i 32 estremi delle tolleranze.";
 
-    const OpAmpFit* chosen = ChosenOpAmp(p.opAmps);
-    sheet.lines.push_back(
-        chosen ? u"Operazionale: " + Widen(chosen->opAmp->part) +
-                     u", il primo adatto della tabella \u00abOperazionali in commercio\u00bb (GBW " +
-                     FrequencyText(chosen->opAmp->gbwMHz * 1e6, s) + u", slew rate " +
-                     SlewRateText(chosen->opAmp->slewVPerUs * 1e6, s) + u")."
-               : u"Operazionale: nessuno del catalogo \u00e8 adatto a questo circuito.");
+    sheet.lines = OpAmpLines(p, s);
     const SupplyTexts supply = SupplyTextsOf(p, s);
     sheet.lines.push_back(supply.parts.caption + u". " + supply.parts.note);
     sheet.lines.push_back(supply.headroom);
@@ -130,12 +224,12 @@ BenchSheet BenchSheetOf(const Panel& p, char16_t s) {
         u"Applica all\u2019ingresso un seno di " + input + u" di picco e varia la frequenza "
             u"intorno a fo = " + FrequencyText(r.fo, s) + u": l\u2019uscita arriva a " +
             PartText(p.options.amplitude, u"V", s) + u" di picco" +
-            (p.singleSupply ? u", misurata sul carico dopo Co." : u"."),
+            (p.circuit.single ? u", misurata sul carico dopo Co." : u"."),
         u"Al picco l\u2019uscita \u00e8 in opposizione di fase con l\u2019ingresso (\u2212180\u00b0): "
             u"in modo X\u2013Y l\u2019ellisse si chiude in una linea.",
         u"Ai punti a \u22123 dB (" + FrequencyText(r.fLow, s) + u" e " + FrequencyText(r.fHigh, s) +
             u") la fase \u00e8 di 45\u00b0 per parte da quella: \u2212135\u00b0 e \u2212225\u00b0.",
-        std::isinf(p.series.R2) ? u"R2 \u00e8 aperta: fo non si regola senza spostare A (R1 li muove entrambi)."
+        p.circuit.r2Open ? u"R2 \u00e8 aperta: fo non si regola senza spostare A (R1 li muove entrambi)."
                  : u"R2 regola fo e lascia invariati A e B: nessuno dei due contiene R2.",
     };
     return sheet;
@@ -150,7 +244,7 @@ BenchSheet BenchSheetOf(const Offered& offered, char16_t s) {
 
 std::u16string BillOfMaterials(const Panel& p, char16_t s) {
     std::u16string csv =
-        u"Designatore,Valore,Serie,Tolleranza,Tipo o dielettrico,Quantit\u00e0\r\n";
+        u"Designatore,Valore,Serie,Tolleranza,Tipo o dielettrico,Nodi,Quantit\u00e0\r\n";
     for (const Row& row : PartsToBuy(p, s)) {
         for (const std::u16string& field : row)
             csv += CsvField(field) + u",";

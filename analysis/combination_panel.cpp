@@ -52,7 +52,21 @@ Offered Offer(Subject subject, const Asked& asked, const Parts& computed, const 
     const auto& s = o.panel.standard;
     o.nearest = Score(target, {s[0].nearest, s[1].nearest, s[2].nearest, s[3].nearest,
                                s[4].nearest});
-    if (taken >= 1 && taken <= o.search.best.size()) {
+    if (subject == Subject::GivenParts && !(taken >= 1 && taken <= o.search.best.size())) {
+        // Given parts are analysed as given: series values only in the rows found.
+        Panel& p = o.panel;
+        const Parts& g = p.computed;
+        const double values[] = {g.R1, g.R2, g.R3, g.C1, g.C2};
+        std::array<SeriesValue, 5> itself;
+        for (std::size_t i = 0; i < p.standard.size(); ++i) {
+            itself[i] = {0, 0, values[i]};
+            p.standard[i] = {values[i], itself[i], itself[i], itself[i], 0};
+        }
+        p.series = g;
+        p.options.asGiven = true;
+        p.options.circuitName = GivenPartsName();
+        o.nearest = Score(target, itself);
+    } else if (taken >= 1 && taken <= o.search.best.size()) {
         o.taken = taken;
         const Combination& row = o.search.best[taken - 1];
         Panel& p = o.panel;

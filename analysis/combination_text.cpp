@@ -42,14 +42,19 @@ std::u16string ValuesText(const Combination& c, char16_t s) {
 
 std::u16string CombinationName(std::size_t row) { return u"Combinazione " + Count(row); }
 
+std::u16string GivenPartsName() { return u"Componenti dati"; }
+
 CombinationTexts CombinationTextsOf(const Offered& o, char16_t s) {
     CombinationTexts t;
     const Options& options = o.panel.options;
     t.subject = o.subject == Subject::Design ? u"Analisi del progetto della finestra"
                                              : u"Analisi di componenti dati";
+    const bool given = o.subject == Subject::GivenParts;
     const Combination& taken = o.taken == 0 ? o.nearest : o.search.best[o.taken - 1];
     t.circuit = u"Circuito analizzato: " +
-                (o.taken == 0 ? u"valori pi\u00f9 vicini" : u"combinazione " + Count(o.taken)) +
+                (o.taken != 0 ? u"combinazione " + Count(o.taken)
+                 : given      ? u"componenti dati"
+                              : u"valori pi\u00f9 vicini") +
                 u" (" + ValuesText(taken, s) + u")";
 
     const std::u16string capacitors =
@@ -78,8 +83,8 @@ CombinationTexts CombinationTextsOf(const Offered& o, char16_t s) {
         t.table.rows.push_back(row(Count(i + 1), o.search.best[i]));
         t.buttons.push_back({i + 1, u"Usa la combinazione " + Count(i + 1)});
     }
-    t.table.rows.push_back(row(u"Pi\u00f9 vicini", o.nearest));
-    t.buttons.push_back({0, u"Usa i valori pi\u00f9 vicini"});
+    t.table.rows.push_back(row(given ? u"Dati" : u"Pi\u00f9 vicini", o.nearest));
+    t.buttons.push_back({0, given ? u"Usa i componenti dati" : u"Usa i valori pi\u00f9 vicini"});
     t.useHead = u"Scelta";
     t.use = u"Usa";
     return t;
@@ -92,12 +97,12 @@ PanelText OfferedPanelTexts(const Offered& o, char16_t s) {
         t.parts.head[1] = u"Valore dato";
         t.performance.head[1] = u"Dei componenti dati";
     }
-    if (o.taken == 0)
-        return t;
     const Panel& p = o.panel;
-    const std::u16string name = CombinationName(o.taken);
+    if (o.taken == 0 && !p.options.asGiven)
+        return t;
+    const std::u16string name = p.options.circuitName;
     t.parts.caption = u"Valori: " + name;
-    t.parts.head[2] = u"Valore scelto";
+    t.parts.head[2] = p.options.asGiven ? u"Valore analizzato" : u"Valore scelto";
     const double computed[] = {p.computed.R1, p.computed.R2, p.computed.R3, p.computed.C1,
                                p.computed.C2};
     const double chosen[] = {p.series.R1, p.series.R2, p.series.R3, p.series.C1, p.series.C2};
@@ -112,7 +117,7 @@ PanelText OfferedPanelTexts(const Offered& o, char16_t s) {
              open ? u"" : DeviationText(p.standard[i].deviationPercent, s)});
     }
     t.performance.caption = u"Prestazioni: " + name;
-    t.performance.head[2] = u"Con la combinazione";
+    t.performance.head[2] = p.options.asGiven ? u"Con i componenti dati" : u"Con la combinazione";
     return t;
 }
 

@@ -16,6 +16,9 @@ namespace analysis {
 // "Combinazione 1" for the first best row.
 std::u16string CombinationName(std::size_t row);
 
+// "Componenti dati": the circuit of parts given, analysed as given.
+std::u16string GivenPartsName();
+
 // The button at one row of the table: the row it takes (0 the nearest rounding) and what a
 // screen reader says of it ("Usa la combinazione 1").
 struct UseButton {
@@ -26,8 +29,8 @@ struct UseButton {
 struct CombinationTexts {
     std::u16string subject;  // "Analisi del progetto della finestra", "Analisi di componenti dati"
     std::u16string circuit;  // "Circuito analizzato: combinazione 1 (16 kΩ, 1 kΩ, …)"
-    // The best rows, then the nearest rounding; the caption says the series, and when no row
-    // keeps the resistors within 100 Ω–10 MΩ.
+    // The best rows, then the nearest rounding (the parts themselves when given); the caption
+    // says the series, and when no row keeps the resistors within 100 Ω–10 MΩ.
     TextTable table;
     std::u16string useHead;          // the head of the buttons' column
     std::u16string use;              // the buttons' text, "Usa"

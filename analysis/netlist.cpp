@@ -68,42 +68,81 @@ std::string SpiceNumber(double value) { return Shortest(value); }
 
 namespace {
 
-std::string Write(const Parts& p, const NetlistOptions& options, const SingleSupplyParts* single,
-                  double volts) {
-    const Response r = CircuitResponse(p, options.opAmp);
+// "U1 TL072 (DIP-8), ", nothing when no part is named.
+std::string OpAmpName(const OpAmpPart& u) {
+    if (!u.part)
+        return "";
+    const Package& k = u.part->package;
+    return "U1 " + std::string(u.part->part) + " (" + (k.dip ? "DIP-" : "SOIC-") +
+           Shortest(k.PinCount()) + "), ";
+}
+
+std::string PinNumberOf(const OpAmpPart& u, int unit, PinFunction function) {
+    for (const Pin& pin : u.pins)
+        if (pin.unit == unit && pin.function == function)
+            return Shortest(pin.number);
+    return "?";
+}
+
+}  // namespace
+
+std::string Netlist(const BenchCircuit& c, SpiceDialect dialect) {
+    const Parts& p = c.parts;
+    const OpAmp& model = c.opAmp.model;
+    const Response r = CircuitResponse(p, model);
     const auto n = [](double value) { return SpiceNumber(value); };
-    const bool ngspice = options.dialect == SpiceDialect::Ngspice;
+    const bool ngspice = dialect == SpiceDialect::Ngspice;
+    const bool single = c.single.has_value();
 
     std::string text = "* Passa Banda: passa banda a reazione multipla, fo = " + Figure(r.fo) +
                        " Hz, B = " + Figure(r.B) + " Hz, Q = " + Figure(r.Q) + ", A = " +
                        Figure(r.gainDb) + " dB\n";
     text += "* nodi: in sorgente; mid R1, R2, C1, C2; inv ingresso invertente; out uscita";
-    text += single ? "; vcc alimentazione; ref ingresso non invertente; load carico\n" : "\n";
+    text += single ? "; vcc alimentazione; ref ingresso non invertente; load carico\n"
+                   : "; vpos V+; vneg V-\n";
     if (!ngspice) {
         text += "* dialetto LTspice non verificato: righe .ac, .save e .meas mai provate in "
                 "LTspice\n";
     }
     text += "Vin in 0 AC 1\n";
-    text += "R1 in mid " + n(p.R1) + "\n";
-    text += "R2 mid 0 " + n(p.R2) + "\n";
-    text += "C1 mid out " + n(p.C1) + "\n";
-    text += "C2 mid inv " + n(p.C2) + "\n";
-    text += "R3 inv out " + n(p.R3) + "\n";
+    const auto element = [&](const Element& e) {
+        text += std::string(e.reference) + " " + std::string(e.a) + " " + std::string(e.b) + " " +
+                n(e.value) + "\n";
+    };
+    for (const Element& e : c.elements) {
+        if (e.role != Role::Filter)
+            continue;
+        element(e);
+        // Where R2's line would be, a comment says it is left open.
+        if (c.r2Open && e.reference == "R1")
+            text += "* R2 aperta (non necessaria)\n";
+    }
     if (single) {
-        text += "* alimentazione singola " + Figure(volts) +
+        text += "* alimentazione singola " + Figure(c.supply.volts) +
                 " V: ingresso non invertente a V/2 (Rb1, Rb2, Cb), uscita a V/2, al carico "
                 "tramite Co\n";
-        text += "Vcc vcc 0 DC " + n(volts) + "\n";
-        text += "Rb1 vcc ref " + n(single->Rb) + "\n";
-        text += "Rb2 ref 0 " + n(single->Rb) + "\n";
-        text += "Cb ref 0 " + n(single->Cb) + "\n";
-        text += "Co out load " + n(single->Co) + "\n";
-        text += "Rload load 0 " + n(single->load) + "\n";
+        text += "Vcc vcc 0 DC " + n(c.supply.volts) + "\n";
+    } else {
+        text += "* alimentazione duale +-" + Figure(c.supply.volts) + " V\n";
+        text += "Vpos vpos 0 DC " + n(c.supply.volts) + "\n";
+        text += "Vneg vneg 0 DC " + n(-c.supply.volts) + "\n";
     }
-    const std::string plus = single ? "ref" : "0";
+    bool decoupling = false;
+    for (const Element& e : c.elements) {
+        if (e.role == Role::Filter)
+            continue;
+        if (e.role == Role::Decoupling && !decoupling) {
+            decoupling = true;
+            text += "* disaccoppiamento: " + Figure(DecouplingFarads * 1e9) +
+                    " nF da ciascun pin di alimentazione a massa\n";
+        }
+        element(e);
+    }
+    const std::string plus(c.PlusNode());
     const std::string plusText =
         single ? "ingresso non invertente a ref" : "ingresso non invertente a massa";
-    if (options.opAmp.Ideal()) {
+    const std::string name = OpAmpName(c.opAmp);
+    if (model.Ideal()) {
         // Around a gain a, the gain at fo falls by the fraction noise gain/a and B grows by
         // (noise gain − 1)/a; fo stays.
         const double noiseGain = NoiseGainAtFo(p);
@@ -115,28 +154,39 @@ std::string Write(const Parts& p, const NetlistOptions& options, const SingleSup
                                     : 9.0;
         const std::string gain = Shortest(std::pow(10.0, exponent));
         const bool capped = exponent < std::log10(1e6 * noiseGain);
-        text += "* operazionale ideale: guadagno " + gain +
+        text += "* " + name + "operazionale ideale: guadagno " + gain +
                 (capped ? ", il massimo per V/2 nella simulazione nel tempo"
                         : ", almeno 1e6 volte il guadagno di rumore a fo") +
                 " (" + Figure(noiseGain) + "), " + plusText + "\n";
         text += "Eopamp out 0 " + plus + " inv " + gain + "\n";
     } else {
         // A(s) = A0/(1 + s·A0/(2π·GBW)): the gain A0, then a pole of 1 Ω and A0/(2π·GBW) F.
-        const double a0 = options.opAmp.a0;
-        text += "* operazionale a un polo: A0 = " + Figure(a0) + ", GBW = " +
-                Figure(options.opAmp.gbw) + " Hz, " + plusText + "\n";
+        const double a0 = model.a0;
+        text += "* " + name + "operazionale a un polo: A0 = " + Figure(a0) + ", GBW = " +
+                Figure(model.gbw) + " Hz, " + plusText + "\n";
         text += "Eamp amp 0 " + plus + " inv " + n(a0) + "\n";
         text += "Rpole amp pole 1\n";
-        text += "Cpole pole 0 " + n(a0 / (2 * Pi * options.opAmp.gbw)) + "\n";
+        text += "Cpole pole 0 " + n(a0 / (2 * Pi * model.gbw)) + "\n";
         text += "Eout out 0 pole 0 1\n";
     }
+    // The package's other op-amps, unused: followers whose output follows their + input.
+    for (int unit = 1; unit < c.opAmp.Units(); ++unit) {
+        const std::string node(UnusedNode(unit));
+        const char letter = static_cast<char>('A' + unit);
+        text += std::string("* U1") + letter + " non usato: inseguitore, + (piedino " +
+                PinNumberOf(c.opAmp, unit, PinFunction::NonInverting) + ") " +
+                (single ? "a ref" : "a massa") + ", - (" +
+                PinNumberOf(c.opAmp, unit, PinFunction::Inverting) + ") all'uscita (" +
+                PinNumberOf(c.opAmp, unit, PinFunction::Output) + ")\n";
+        text += "E" + node + " " + node + " 0 " + plus + " " + node + " " + n(ModelA0) + "\n";
+    }
     text += Sweep(r);
-    const std::string node = single ? "load" : "out";
-    text += ".save v(" + node + ")\n";
+    const std::string out = single ? "load" : "out";
+    text += ".save v(" + out + ")\n";
 
     // ngspice takes no other .meas result in a WHEN: the level is written as a number.
     const std::string level = Digits(r.gain / std::numbers::sqrt2, 10);
-    const std::string magnitude = ngspice ? "vm(" + node + ")" : "mag(V(" + node + "))";
+    const std::string magnitude = ngspice ? "vm(" + out + ")" : "mag(V(" + out + "))";
     const std::string ac = ngspice ? ".meas ac " : ".meas AC ";
     text += "* guadagno a centro banda, punti a -3 dB (guadagno/sqrt(2) = " + level +
             "), B e fo\n";
@@ -147,17 +197,6 @@ std::string Write(const Parts& p, const NetlistOptions& options, const SingleSup
     text += ngspice ? ac + "fo PARAM='sqrt(flow*fhigh)'\n" : ac + "fo PARAM sqrt(flow*fhigh)\n";
     text += ".end\n";
     return text;
-}
-
-}  // namespace
-
-std::string Netlist(const Parts& p, const NetlistOptions& options) {
-    return Write(p, options, nullptr, 0);
-}
-
-std::string Netlist(const Parts& p, const NetlistOptions& options, const SingleSupplyParts& single,
-                    double volts) {
-    return Write(p, options, &single, volts);
 }
 
 }  // namespace analysis

@@ -14,6 +14,14 @@ namespace analysis {
 
 enum class RailToRail { No, Yes, NotStated };
 
+// The op-amps in one case and the cases it is sold in, of DIP and SOIC. Every case has the
+// common pinout of its count: 8 pins for one or two op-amps, 14 for four.
+struct Package {
+    int units;  // 1, 2 or 4
+    bool dip, soic;
+    int PinCount() const { return units == 4 ? 14 : 8; }
+};
+
 // One part of the catalogue; a figure that no datasheet gives is NaN.
 struct CatalogueOpAmp {
     std::string_view part;
@@ -21,6 +29,7 @@ struct CatalogueOpAmp {
     double supplyMinV, supplyMaxV;  // between the two supply pins
     RailToRail railToRail;
     std::string_view input;   // "JFET", "bipolar", "CMOS", or empty
+    Package package;
     std::string_view source;  // the datasheets the figures come from (UTF-8)
 };
 

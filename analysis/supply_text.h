@@ -16,6 +16,12 @@ struct SupplyTexts {
 
 SupplyTexts SupplyTextsOf(const Panel& panel, char16_t separator);
 
+// The two nodes a part joins, ground as "massa": "vcc–ref", "ref–massa".
+std::u16string NodesText(const Element& element);
+
+// A part's value with its unit: "16 kΩ", "100 nF".
+std::u16string ValueText(const Element& element, char16_t separator);
+
 // The rejection the panel states, in dB rounded up to a tenth: 20·log10 of |v(out)| at fo for
 // 1 V on the supply.
 double StatedRejectionDb(const SingleSupplyParts& single);

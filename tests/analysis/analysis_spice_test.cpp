@@ -3,6 +3,7 @@
 // sweep, the GBW needed at its edge, the worst-case corners, and every row of the best
 // combinations the panel shows.
 #include "analysis/analysis.h"
+#include "tests/analysis/netlist_of.h"
 #include "analysis/combination_panel.h"
 #include "analysis/supply_text.h"
 
@@ -290,7 +291,7 @@ TEST_P(SpiceGrid, MeasuresTheLibrarysResponseAndCurve) {
     ASSERT_TRUE(PartsOf(d, parts));
     const OpAmp op = OpAmpOf(model, parts);
     const analysis::Response r = analysis::ResponseOf(parts, op);
-    const std::string netlist = analysis::Netlist(parts, {op});
+    const std::string netlist = analysis_test::NetlistOf(parts, op);
     const auto runs = Ngspice::RunAll({netlist, PrintingDeck(netlist)}, RunName());
     ExpectAgreement(Measure(runs[0]), r, 1e-4);
     ExpectCurve(runs[1], parts, op);
@@ -340,7 +341,7 @@ TEST_P(SpiceCombinations, MeasureWhatEachRowStates) {
     rows.push_back(o.nearest);
     std::vector<std::string> decks;
     for (const auto& row : rows)
-        decks.push_back(analysis::Netlist(row.parts));
+        decks.push_back(analysis_test::NetlistOf(row.parts));
     const auto runs = Ngspice::RunAll(decks, RunName());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(decks[i]);
@@ -399,7 +400,7 @@ TEST_P(SpiceHighQ, MeasuresTheSeriesCircuitOfThePanel) {
     const Parts parts{series[0], series[1], series[2], series[3], series[4]};
     const analysis::Response r = analysis::IdealResponse(parts);
     ASSERT_GT(std::abs(r.fo / analysis::IdealResponse(computed).fo - 1), 1 / Q);
-    const std::string netlist = analysis::Netlist(parts);
+    const std::string netlist = analysis_test::NetlistOf(parts);
     const auto runs = Ngspice::RunAll({netlist}, RunName());
     SCOPED_TRACE(netlist);
     ExpectAgreement(Measure(runs[0]), r, 1e-4);
@@ -428,8 +429,8 @@ TEST_P(SpiceGbw, KeepsTheBandWithinTheFractionAndNotBelowIt) {
     const double gbw = analysis::GbwNeeded(parts, c.fraction);
     ASSERT_TRUE(std::isfinite(gbw));
     const analysis::Response ideal = analysis::IdealResponse(parts);
-    const auto runs = Ngspice::RunAll({analysis::Netlist(parts, {analysis::SinglePole(gbw)}),
-                                       analysis::Netlist(parts, {analysis::SinglePole(0.8 * gbw)})},
+    const auto runs = Ngspice::RunAll({analysis_test::NetlistOf(parts, analysis::SinglePole(gbw)),
+                                       analysis_test::NetlistOf(parts, analysis::SinglePole(0.8 * gbw))},
                                       RunName());
     double deviations[2];
     for (int i = 0; i < 2; ++i) {
@@ -464,7 +465,7 @@ TEST_P(SpiceCorners, AreTheWorstCaseAndHoldTheMonteCarloSpread) {
     const analysis::Tolerances tolerances{0.01, 0.05};
     std::vector<std::string> decks;
     for (unsigned mask = 0; mask < 32; ++mask)
-        decks.push_back(analysis::Netlist(analysis::Corner(parts, tolerances, mask)));
+        decks.push_back(analysis_test::NetlistOf(analysis::Corner(parts, tolerances, mask)));
     const auto runs = Ngspice::RunAll(decks, RunName());
     analysis::Spread simulated{{INFINITY, -INFINITY}, {INFINITY, -INFINITY},
                                {INFINITY, -INFINITY}, {}};
@@ -532,14 +533,14 @@ class SpiceCatalogue : public testing::TestWithParam<TypedDesign> {};
 // fo, B and A from the ideal op-amp's as the panel's table says, to 1e-4.
 TEST_P(SpiceCatalogue, MovesTheBandAsTheTableSays) {
     const analysis::Panel panel = PanelOf(GetParam().a, GetParam().b, GetParam().fo);
-    std::vector<std::string> decks{analysis::Netlist(panel.series)};
+    std::vector<std::string> decks{analysis_test::NetlistOf(panel.series)};
     std::vector<const analysis::OpAmpFit*> fits;
     for (const auto& fit : panel.opAmps) {
         if (std::isnan(fit.opAmp->gbwMHz))
             continue;
         fits.push_back(&fit);
-        decks.push_back(analysis::Netlist(
-            panel.series, {OpAmp{fit.opAmp->gbwMHz * 1e6, analysis::ModelA0}}));
+        decks.push_back(analysis_test::NetlistOf(
+            panel.series, OpAmp{fit.opAmp->gbwMHz * 1e6, analysis::ModelA0}));
     }
     ASSERT_GE(fits.size(), 15u);
     const auto runs = Ngspice::RunAll(decks, RunName());
@@ -622,8 +623,8 @@ TEST_P(SpiceSingleSupply, BiasesResponseRejectionAndPeak) {
     const analysis::Panel single = PanelOf(GetParam().a, GetParam().b, GetParam().fo,
                                            OnSingleSupply(volts));
     const analysis::Panel dual = PanelOf(GetParam().a, GetParam().b, GetParam().fo);
-    ASSERT_TRUE(single.singleSupply);
-    const analysis::SingleSupplyParts& added = *single.singleSupply;
+    ASSERT_TRUE(single.circuit.single);
+    const analysis::SingleSupplyParts& added = *single.circuit.single;
     const analysis::Response r = single.withSeries;
     const std::string fo = analysis::SpiceNumber(r.fo);
     const std::string sweep = ".ac dec 100 " + analysis::SpiceNumber(r.fo / 10) + " " +

@@ -98,8 +98,8 @@ TEST(Analyse, TakesTheSeriesTolerancesAndAmplitudeItIsGiven) {
     // The E96 resistors, C2 as typed, the single-pole op-amp of 2 MHz and LTspice's words.
     for (const char* line : {"R1 in mid 15800", "R2 mid 0 750", "R3 inv out 294000",
                              "C2 mid inv 1.2e-08",
-                             "* operazionale a un polo: A0 = 100000, GBW = 2e+06 Hz, ingresso "
-                             "non invertente a massa",
+                             "* U1 OPA1678 (SOIC-8), operazionale a un polo: A0 = 100000, "
+                             "GBW = 2e+06 Hz, ingresso non invertente a massa",
                              ".meas AC gain MAX mag(V(out))"})
         EXPECT_TRUE(Holds(p.netlist, line)) << line;
 }

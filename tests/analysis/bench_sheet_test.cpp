@@ -35,11 +35,21 @@ TEST(Dielectric, CeramicUpToAHundredNanofaradsFilmAbove) {
 
 TEST(BenchSheet, ThePartsOfTheCircuitAndOfTheSupply) {
     const analysis::BenchSheet dual = analysis::BenchSheetOf(PanelOf(u"20"), u',');
-    EXPECT_EQ(Designators(dual), (std::vector<std::u16string>{u"R1", u"R2", u"R3", u"C1", u"C2", u"U1"}));
+    EXPECT_EQ(Designators(dual), (std::vector<std::u16string>{u"R1", u"R2", u"C1", u"C2", u"R3",
+                                                             u"Cd1", u"Cd2", u"U1"}));
     EXPECT_EQ(dual.parts.rows[0], (std::vector<std::u16string>{u"R1", u"16 k\u03a9", u"E24", u"1 %",
-                                                                u"a film metallico"}));
+                                                                u"a film metallico", u"in\u2013mid"}));
     // ±12 V: 24 V across the supply, 25 V capacitors.
-    EXPECT_EQ(dual.parts.rows[3][4], u"ceramico C0G/NP0, almeno 25 V");
+    EXPECT_EQ(dual.parts.rows[2][4], u"ceramico C0G/NP0, almeno 25 V");
+    EXPECT_EQ(dual.parts.rows[6], (std::vector<std::u16string>{u"Cd2", u"100 nF", u"E6", u"",
+                                                                u"ceramico X7R, almeno 25 V",
+                                                                u"vneg\u2013massa"}));
+    // OPA1678, a dual op-amp sold in SOIC only: V− on 4, V+ on 8, the second unit a follower.
+    EXPECT_EQ(dual.parts.rows[7][4], u"operazionale SOIC-8 doppio");
+    EXPECT_EQ(dual.lines[1], u"U1 OPA1678 (SOIC-8 doppio): 1 uscita (out), 2 ingresso \u2212 (inv), "
+                             u"3 ingresso + (massa), 4 V\u2212 (vneg), 8 V+ (vpos).");
+    EXPECT_EQ(dual.lines[2], u"U1B non usato, inseguitore: 5 ingresso + a massa, 6 ingresso \u2212 "
+                             u"e 7 uscita uniti.");
     EXPECT_EQ(dual.figures.rows.size(), 3u);
     EXPECT_EQ(dual.figures.rows[0][0], u"fo");
     EXPECT_EQ(dual.procedure.size(), 4u);
@@ -51,24 +61,36 @@ TEST(BenchSheet, ThePartsOfTheCircuitAndOfTheSupply) {
     single.supply = {Supply::Kind::Single, 9};
     single.series = analysis::Series::E12;
     const analysis::BenchSheet one = analysis::BenchSheetOf(PanelOf(u"20", single), u',');
-    EXPECT_EQ(Designators(one), (std::vector<std::u16string>{u"R1", u"R2", u"R3", u"C1", u"C2", u"Rb1",
-                                                            u"Rb2", u"Cb", u"Co", u"U1"}));
+    // The load is the user's own: not bought, not listed.
+    EXPECT_EQ(Designators(one), (std::vector<std::u16string>{u"R1", u"R2", u"C1", u"C2", u"R3", u"Rb1",
+                                                            u"Rb2", u"Cb", u"Co", u"Cd1", u"U1"}));
     EXPECT_EQ(one.parts.rows[5][2], u"E12");
+    EXPECT_EQ(one.parts.rows[5][5], u"vcc\u2013ref");
     EXPECT_EQ(one.parts.rows[7][4], u"a film, almeno 16 V");
+    EXPECT_EQ(one.parts.rows[8][5], u"out\u2013load");
+    EXPECT_EQ(one.parts.rows[9][5], u"vcc\u2013massa");
+    EXPECT_EQ(one.lines[1], u"U1 OPA1678 (SOIC-8 doppio): 1 uscita (out), 2 ingresso \u2212 (inv), "
+                            u"3 ingresso + (ref), 4 V\u2212 (massa), 8 V+ (vcc).");
+    EXPECT_EQ(one.lines[2], u"U1B non usato, inseguitore: 5 ingresso + a ref, 6 ingresso \u2212 "
+                            u"e 7 uscita uniti.");
     EXPECT_NE(one.procedure[0].find(u"sul carico dopo Co"), std::u16string::npos);
 }
 
 TEST(BenchSheet, NoR2WhenOpenNoOpAmpWhenNoneWillDo) {
     // A gain of 2Q²: R2 open, and no trimming of fo by it.
     const analysis::BenchSheet open = analysis::BenchSheetOf(PanelOf(u"46.0205999"), u',');
-    EXPECT_EQ(Designators(open), (std::vector<std::u16string>{u"R1", u"R3", u"C1", u"C2", u"U1"}));
+    EXPECT_EQ(Designators(open), (std::vector<std::u16string>{u"R1", u"C1", u"C2", u"R3", u"Cd1",
+                                                             u"Cd2", u"U1"}));
     EXPECT_TRUE(open.procedure.back().starts_with(u"R2 \u00e8 aperta"));
     // 20 V of peak on ±12 V: no part's swing takes it.
     analysis::Options loud;
     loud.amplitude = 20;
     const analysis::BenchSheet sheet = analysis::BenchSheetOf(PanelOf(u"20", loud), u',');
-    EXPECT_EQ(sheet.parts.rows.back()[0], u"C2");
-    EXPECT_EQ(sheet.lines[0], u"Operazionale: nessuno del catalogo \u00e8 adatto a questo circuito.");
+    EXPECT_EQ(sheet.parts.rows.back()[0], u"Cd2");
+    EXPECT_EQ(sheet.lines[0], u"Operazionale: nessuno del catalogo \u00e8 adatto a questo circuito; "
+                              u"lo schema ne indica i piedini per funzione.");
+    EXPECT_EQ(sheet.lines[1], u"U1: uscita (out), ingresso \u2212 (inv), ingresso + (massa), "
+                              u"V\u2212 (vneg), V+ (vpos).");
 }
 
 // The op-amps, the supply's parts, the netlist and the sheet follow the row taken, not the
@@ -91,10 +113,11 @@ TEST(BenchSheet, TheRowTakenOrThePartsGivenAreTheCircuitOfTheBench) {
         }
     }
     const auto parts = analysis::SingleSupplyPartsOf(row, analysis::Series::E24, 10e3);
-    ASSERT_TRUE(o.panel.singleSupply);
-    EXPECT_EQ(o.panel.singleSupply->Rb, parts.Rb);
-    EXPECT_EQ(o.panel.singleSupply->Cb, parts.Cb);
-    EXPECT_EQ(o.panel.netlist, analysis::Netlist(row, {}, parts, 9));
+    ASSERT_TRUE(o.panel.circuit.single);
+    EXPECT_EQ(o.panel.circuit.single->Rb, parts.Rb);
+    EXPECT_EQ(o.panel.circuit.single->Cb, parts.Cb);
+    EXPECT_EQ(o.panel.netlist, analysis::Netlist(analysis::BuildCircuit(
+                                   row, o.panel.circuit.opAmp, single.supply, parts)));
 
     const analysis::BenchSheet sheet = analysis::BenchSheetOf(o, u',');
     EXPECT_EQ(sheet.lines[0], u"Analisi del progetto della finestra. Circuito analizzato: "
@@ -103,18 +126,19 @@ TEST(BenchSheet, TheRowTakenOrThePartsGivenAreTheCircuitOfTheBench) {
     EXPECT_TRUE(sheet.lines[1].starts_with(u"Operazionale: "));
     EXPECT_EQ(sheet.parts.rows[1][1], u"1 k\u03a9");
     // Capacitors as written are searched in E6: the row's C2 is bought from it.
-    EXPECT_EQ(sheet.parts.rows[4], (std::vector<std::u16string>{u"C2", u"6,8 nF", u"E6", u"5 %",
-                                                                 u"ceramico C0G/NP0, almeno 16 V"}));
+    EXPECT_EQ(sheet.parts.rows[3], (std::vector<std::u16string>{u"C2", u"6,8 nF", u"E6", u"5 %",
+                                                                 u"ceramico C0G/NP0, almeno 16 V",
+                                                                 u"mid\u2013inv"}));
     EXPECT_NE(analysis::BillOfMaterials(o.panel, u',').find(u"\r\nR3,390 k\u03a9,E24,"),
               std::u16string::npos);
 
     const auto given = analysis::AnalyseGivenParts(row, {}, 0);
     ASSERT_TRUE(std::holds_alternative<analysis::Offered>(given));
     const analysis::BenchSheet own = analysis::BenchSheetOf(std::get<analysis::Offered>(given), u',');
-    EXPECT_TRUE(own.lines[0].starts_with(u"Analisi di componenti dati. Circuito analizzato: valori "
-                                         u"pi\u00f9 vicini (16\u00a0k\u03a9"));
-    EXPECT_EQ(own.parts.rows[4][1], u"6,8 nF");
-    EXPECT_EQ(own.parts.rows[4][2], u"come scritti");
+    EXPECT_TRUE(own.lines[0].starts_with(u"Analisi di componenti dati. Circuito analizzato: "
+                                         u"componenti dati (16\u00a0k\u03a9"));
+    EXPECT_EQ(own.parts.rows[3][1], u"6,8 nF");
+    EXPECT_EQ(own.parts.rows[3][2], u"come dati");
 }
 
 TEST(BillOfMaterials, OneLineAPartQuotedWhereAFieldHoldsAComma) {
@@ -122,11 +146,13 @@ TEST(BillOfMaterials, OneLineAPartQuotedWhereAFieldHoldsAComma) {
     single.supply = {Supply::Kind::Single, 9};
     const std::u16string csv = analysis::BillOfMaterials(PanelOf(u"20", single), u',');
     EXPECT_TRUE(csv.starts_with(
-        u"Designatore,Valore,Serie,Tolleranza,Tipo o dielettrico,Quantit\u00e0\r\n"
-        u"R1,16 k\u03a9,E24,1 %,a film metallico,1\r\n"));
-    EXPECT_NE(csv.find(u"\r\nCb,\"1,5 \u00b5F\",E6,5 %,\"a film, almeno 16 V\",1\r\n"),
+        u"Designatore,Valore,Serie,Tolleranza,Tipo o dielettrico,Nodi,Quantit\u00e0\r\n"
+        u"R1,16 k\u03a9,E24,1 %,a film metallico,in\u2013mid,1\r\n"));
+    EXPECT_NE(csv.find(u"\r\nCb,\"1,5 \u00b5F\",E6,5 %,\"a film, almeno 16 V\",ref\u2013massa,1\r\n"),
               std::u16string::npos);
-    EXPECT_TRUE(csv.ends_with(u"\r\nU1,OPA1678,,,operazionale,1\r\n"));
+    EXPECT_TRUE(csv.ends_with(u"\r\nU1,OPA1678,,,operazionale SOIC-8 doppio,\"1 uscita (out), "
+                              u"2 ingresso \u2212 (inv), 3 ingresso + (ref), 4 V\u2212 (massa), "
+                              u"8 V+ (vcc)\",1\r\n"));
     // With the point as separator the values need no quotes.
     const std::u16string point = analysis::BillOfMaterials(PanelOf(u"20", single), u'.');
     EXPECT_NE(point.find(u"\r\nCb,1.5 \u00b5F,E6,"), std::u16string::npos);

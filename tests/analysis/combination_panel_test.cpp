@@ -54,7 +54,8 @@ TEST(Offer, ARowTakenIsTheCircuitAnalysed) {
         EXPECT_NEAR(o.panel.seriesDeviation.fo, row.foPercent, 1e-9);
         EXPECT_NEAR(o.panel.seriesDeviation.B, row.bPercent, 1e-9);
         EXPECT_NEAR(o.panel.seriesDeviation.gainDb, row.gainDb, 1e-9);
-        EXPECT_EQ(o.panel.netlist, analysis::Netlist(row.parts));
+        EXPECT_EQ(o.panel.netlist, analysis::Netlist(analysis::BuildCircuit(
+                                       row.parts, o.panel.circuit.opAmp, {}, std::nullopt)));
         EXPECT_EQ(o.panel.worstCase.B.min, analysis::WorstCase(row.parts, {}).B.min);
         EXPECT_NEAR(o.panel.standard[3].deviationPercent,
                     (row.parts.C1 / 1e-8 - 1) * 100, 1e-9);

@@ -2,6 +2,7 @@
 // op-amp and both simulators; the sweep on the circuit's band, the ideal op-amp's gain against
 // a nodal solution of the circuit, and the shortest texts of the part values.
 #include "analysis/netlist.h"
+#include "tests/analysis/netlist_of.h"
 
 #include <gtest/gtest.h>
 
@@ -47,16 +48,22 @@ std::string TenDigits(const std::string& text) {
 }
 
 TEST(Netlist, OfTheWorkedExampleWithTheIdealOpAmp) {
-    EXPECT_EQ(TenDigits(analysis::Netlist(workedExample)),
+    EXPECT_EQ(TenDigits(analysis_test::NetlistOf(workedExample)),
               TenDigits(
               "* Passa Banda: passa banda a reazione multipla, fo = 1000 Hz, B = 100 Hz, Q = 10, A = 20 dB\n"
-              "* nodi: in sorgente; mid R1, R2, C1, C2; inv ingresso invertente; out uscita\n"
+              "* nodi: in sorgente; mid R1, R2, C1, C2; inv ingresso invertente; out uscita; vpos V+; vneg V-\n"
               "Vin in 0 AC 1\n"
               "R1 in mid 15915.494309189535\n"
               "R2 mid 0 837.6575952205018\n"
               "C1 mid out 1e-08\n"
               "C2 mid inv 1e-08\n"
               "R3 inv out 318309.8861837907\n"
+              "* alimentazione duale +-12 V\n"
+              "Vpos vpos 0 DC 12\n"
+              "Vneg vneg 0 DC -12\n"
+              "* disaccoppiamento: 100 nF da ciascun pin di alimentazione a massa\n"
+              "Cd1 vpos 0 1e-07\n"
+              "Cd2 vneg 0 1e-07\n"
               "* operazionale ideale: guadagno 1e+09, almeno 1e6 volte il guadagno di rumore a fo (201), ingresso non invertente a massa\n"
               "Eopamp out 0 0 inv 1e+09\n"
               "* analisi AC: 2001 punti lineari, fino a 5 B per lato del picco a 1000 Hz\n"
@@ -72,12 +79,12 @@ TEST(Netlist, OfTheWorkedExampleWithTheIdealOpAmp) {
 }
 
 TEST(Netlist, OfTheE24PartsWithASinglePoleOpAmpForLTspice) {
-    EXPECT_EQ(TenDigits(analysis::Netlist(
-                  {16000, 820, 330000, 1e-8, 1e-8},
-                  {analysis::SinglePole(1.64e6), analysis::SpiceDialect::LTspice})),
+    EXPECT_EQ(TenDigits(analysis_test::NetlistOf(
+                  {16000, 820, 330000, 1e-8, 1e-8}, analysis::SinglePole(1.64e6),
+                  analysis::SpiceDialect::LTspice)),
               TenDigits(
               "* Passa Banda: passa banda a reazione multipla, fo = 985.88 Hz, B = 95.481 Hz, Q = 10.3254, A = 20.2482 dB\n"
-              "* nodi: in sorgente; mid R1, R2, C1, C2; inv ingresso invertente; out uscita\n"
+              "* nodi: in sorgente; mid R1, R2, C1, C2; inv ingresso invertente; out uscita; vpos V+; vneg V-\n"
               "* dialetto LTspice non verificato: righe .ac, .save e .meas mai provate in LTspice\n"
               "Vin in 0 AC 1\n"
               "R1 in mid 16000\n"
@@ -85,6 +92,12 @@ TEST(Netlist, OfTheE24PartsWithASinglePoleOpAmpForLTspice) {
               "C1 mid out 1e-08\n"
               "C2 mid inv 1e-08\n"
               "R3 inv out 330000\n"
+              "* alimentazione duale +-12 V\n"
+              "Vpos vpos 0 DC 12\n"
+              "Vneg vneg 0 DC -12\n"
+              "* disaccoppiamento: 100 nF da ciascun pin di alimentazione a massa\n"
+              "Cd1 vpos 0 1e-07\n"
+              "Cd2 vneg 0 1e-07\n"
               "* operazionale a un polo: A0 = 100000, GBW = 1.64e+06 Hz, ingresso non invertente a massa\n"
               "Eamp amp 0 0 inv 1e+05\n"
               "Rpole amp pole 1\n"
@@ -153,7 +166,7 @@ TEST(Netlist, SweepsTheBandOfItsOwnCircuitOnce) {
     for (const auto& c : cases) {
         const Parts parts = DesignOf(c.A, c.Q, c.C2);
         const analysis::Response r = analysis::ResponseOf(parts, c.opAmp);
-        const std::string netlist = analysis::Netlist(parts, {c.opAmp});
+        const std::string netlist = analysis_test::NetlistOf(parts, c.opAmp);
         SCOPED_TRACE(netlist);
         const std::vector<std::string> ac = Fields(netlist, ".ac");
         ASSERT_EQ(ac.size(), 4u);
@@ -191,7 +204,7 @@ TEST(Netlist, SweepsAnyCircuitFromLowToHigh) {
         {DesignOf(20, 1e12, 1e-8), analysis::IdealOpAmp},
     };
     for (const auto& c : cases) {
-        const std::string netlist = analysis::Netlist(c.parts, {c.opAmp});
+        const std::string netlist = analysis_test::NetlistOf(c.parts, c.opAmp);
         SCOPED_TRACE(netlist);
         const std::vector<std::string> ac = Fields(netlist, ".ac");
         ASSERT_EQ(ac.size(), 4u);
@@ -225,7 +238,7 @@ TEST(Netlist, IdealOpAmpsGainMovesTheFiguresByLessThanAMillionth) {
                  {40, 1e3, 1e-8}, {20, 1e4, 2.2e-8}, {20, 1e6, 1e-8}};
     for (const auto& c : cases) {
         const Parts parts = DesignOf(c.A, c.Q, c.C2);
-        const std::string netlist = analysis::Netlist(parts);
+        const std::string netlist = analysis_test::NetlistOf(parts);
         const std::vector<std::string> e = Fields(netlist, "Eopamp");
         ASSERT_EQ(e.size(), 5u) << netlist;
         const double gain = Read(e[4]);

@@ -26,8 +26,8 @@ constexpr Supply Single9{Supply::Kind::Single, 9};
 
 TEST(SingleSupply, TheWorkedExamplesDividerAndCapacitors) {
     const analysis::Panel p = PanelOf(u"20", u"100", Single9);
-    ASSERT_TRUE(p.singleSupply);
-    const auto& s = *p.singleSupply;
+    ASSERT_TRUE(p.circuit.single);
+    const auto& s = *p.circuit.single;
     // 2 · 330 kΩ = 660 kΩ: 680 kΩ in E24.
     EXPECT_EQ(s.Rb, 680e3);
     // fo/(10 · noise gain) = 992 Hz / 2125: at most 0.47 Hz; 1 µF with 340 kΩ gives 0.468 Hz,
@@ -41,15 +41,15 @@ TEST(SingleSupply, TheWorkedExamplesDividerAndCapacitors) {
     EXPECT_LE(s.outputCorner, p.withSeries.fo / 100);
     EXPECT_NEAR(20 * std::log10(s.rejection), -29.5, 0.1);
     // A load of 1 kΩ asks ten times the capacitor.
-    EXPECT_EQ(PanelOf(u"20", u"100", Single9, 1e3).singleSupply->Co, 22e-6);
-    EXPECT_FALSE(PanelOf(u"20", u"100", {}).singleSupply);
+    EXPECT_EQ(PanelOf(u"20", u"100", Single9, 1e3).circuit.single->Co, 22e-6);
+    EXPECT_FALSE(PanelOf(u"20", u"100", {}).circuit.single);
 }
 
 TEST(SingleSupply, TheDividerStopsAtOneMegohm) {
     // Q = 50: R3 = 1.6 MΩ, twice that would be 3.3 MΩ.
     const analysis::Panel p = PanelOf(u"40", u"20", Single9);
     EXPECT_EQ(p.series.R3, 1.6e6);
-    EXPECT_EQ(p.singleSupply->Rb, 1e6);
+    EXPECT_EQ(p.circuit.single->Rb, 1e6);
 }
 
 TEST(SingleSupply, CapacitorsRatedForTheWholeSupply) {
@@ -62,12 +62,15 @@ TEST(SingleSupply, CapacitorsRatedForTheWholeSupply) {
 TEST(SingleSupply, TheNetlistHoldsTheVariant) {
     const analysis::Panel p = PanelOf(u"20", u"100", Single9);
     for (const char* line : {"Vcc vcc 0 DC 9", "Rb1 vcc ref 680000", "Rb2 ref 0 680000",
-                             "Cb ref 0 1.5e-06", "Co out load 2.2e-06", "Rload load 0 10000",
+                             "Cb ref 0 1.5e-06", "Co out load 2.2e-06", "RL load 0 10000", "Cd1 vcc 0 1e-07",
                              "Eopamp out 0 ref inv 1e+09", "R2 mid 0 820", ".save v(load)",
                              ".meas ac gain MAX vm(load)"})
         EXPECT_NE(p.netlist.find(std::string("\n") + line + "\n"), std::string::npos) << line;
     const analysis::Panel dual = PanelOf(u"20", u"100", {});
     EXPECT_EQ(dual.netlist.find("Vcc"), std::string::npos);
+    for (const char* line : {"Vpos vpos 0 DC 12", "Vneg vneg 0 DC -12", "Cd1 vpos 0 1e-07",
+                             "Cd2 vneg 0 1e-07"})
+        EXPECT_NE(dual.netlist.find(std::string("\n") + line + "\n"), std::string::npos) << line;
     EXPECT_NE(dual.netlist.find("\nEopamp out 0 0 inv 1e+09\n"), std::string::npos);
 }
 

@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       "a panel has its op-amps and its headroom", input);
         fuzz::Require(bom.ends_with(u"\r\n") && sheet.parts.rows.size() >= 4 &&
                           (panel->options.supply.kind == analysis::Supply::Kind::Dual) !=
-                              panel->singleSupply.has_value(),
+                              panel->circuit.single.has_value(),
                       "a panel has its sheet, its bill and the supply's parts when single", input);
     } else if (const auto* unavailable = std::get_if<analysis::Unavailable>(&answer)) {
         fuzz::Require(unavailable->note.starts_with(u"Analisi non disponibile: "),
