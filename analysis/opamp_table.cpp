@@ -55,6 +55,17 @@ TextTable OpAmpTable(const std::vector<OpAmpFit>& fits, double amplitude, const 
     return t;
 }
 
+OpAmpUse OpAmpUseOf(const std::vector<OpAmpFit>& fits) {
+    OpAmpUse use{u"Scelta", u"Usa", {}};
+    for (const OpAmpFit& fit : fits)
+        use.buttons.push_back({CatalogueIndex(*fit.opAmp), u"Usa " + Widen(fit.opAmp->part)});
+    return use;
+}
+
+std::size_t CatalogueIndex(const CatalogueOpAmp& part) {
+    return static_cast<std::size_t>(&part - OpAmpCatalogue().data());
+}
+
 const OpAmpFit* ChosenOpAmp(const std::vector<OpAmpFit>& fits) {
     return !fits.empty() && fits.front().verdict == Verdict::Suitable ? &fits.front() : nullptr;
 }

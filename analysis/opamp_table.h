@@ -6,6 +6,7 @@
 #include "analysis/opamp_catalogue.h"
 #include "analysis/text_table.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,23 @@ std::u16string SupplyText(const Supply& supply, char16_t separator);
 TextTable OpAmpTable(const std::vector<OpAmpFit>& fits, double amplitude, const Supply& supply,
                      char16_t separator);
 
-// The part the sheet names: the first of the fits that will do, else none.
+// The part the sheet names when none is taken: the first of the fits that will do, else none.
 const OpAmpFit* ChosenOpAmp(const std::vector<OpAmpFit>& fits);
+
+// The button "Usa" at each row of the table, in its order: the part it takes (its index in
+// OpAmpCatalogue()) and what a screen reader says of it ("Usa TL072").
+struct OpAmpButton {
+    std::size_t part;
+    std::u16string label;
+};
+struct OpAmpUse {
+    std::u16string head;  // the buttons' column, "Scelta"
+    std::u16string text;  // "Usa"
+    std::vector<OpAmpButton> buttons;
+};
+OpAmpUse OpAmpUseOf(const std::vector<OpAmpFit>& fits);
+
+// A part's index in OpAmpCatalogue().
+std::size_t CatalogueIndex(const CatalogueOpAmp& part);
 
 }  // namespace analysis

@@ -59,8 +59,11 @@ std::u16string SeriesCurveName(const Options& options) {
 }
 
 std::u16string OpAmpCurveName(const Options& options, char16_t s) {
-    return SeriesCurveName(options) + u" con l\u2019operazionale a polo singolo, GBW " +
-           FrequencyText(options.opAmp.gbw, s);
+    const std::u16string gbw = FrequencyText(options.opAmp.gbw, s);
+    if (const CatalogueOpAmp* part = options.opAmpPart)
+        return SeriesCurveName(options) + u" con " + Widen(part->part) +
+               u" (a polo singolo, GBW " + gbw + u")";
+    return SeriesCurveName(options) + u" con l\u2019operazionale a polo singolo, GBW " + gbw;
 }
 
 PanelText PanelTexts(const Panel& p, char16_t s) {
@@ -164,6 +167,9 @@ PanelText PanelTexts(const Panel& p, char16_t s) {
                  SeriesCurveName(options) + u": " + Summary(p.withSeries, s)};
     if (!options.opAmp.Ideal())
         t.summary.push_back(OpAmpCurveName(options, s) + u": " + Summary(p.withOpAmp, s));
+    else if (const CatalogueOpAmp* part = options.opAmpPart)
+        t.summary.push_back(Widen(part->part) + u": GBW non indicato, nel grafico e nella netlist "
+                                                u"come operazionale ideale.");
     return t;
 }
 

@@ -19,7 +19,7 @@ struct PanelText {
     TextTable tolerances;     // "Tolleranze"
     TextTable sensitivities;  // "Sensibilità"
     // One line for each curve of the plot, named as its legend names it: "Valori calcolati:
-    // guadagno massimo …".
+    // guadagno massimo …"; and for a part taken without a GBW, that it is drawn as ideal.
     std::vector<std::u16string> summary;
 };
 
@@ -28,7 +28,8 @@ PanelText PanelTexts(const Panel& panel, char16_t separator);
 
 // The plot's curves as the legend names them: the computed parts ("Valori calcolati"), the
 // series parts ("Serie E24", "Serie E24, condensatori E6", or options.circuitName when it is
-// set), and the series parts around the single-pole op-amp of options.opAmp.
+// set), and the series parts around the single-pole op-amp of options.opAmp, named by the
+// part of the catalogue taken where there is one.
 std::u16string IdealCurveName();
 std::u16string SeriesCurveName(const Options& options);
 std::u16string OpAmpCurveName(const Options& options, char16_t separator);

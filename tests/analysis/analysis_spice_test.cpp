@@ -684,3 +684,30 @@ INSTANTIATE_TEST_SUITE_P(Designs, SpiceSingleSupply, testing::ValuesIn(catalogue
                          });
 
 }  // namespace
+
+namespace {
+
+// The circuit as built runs as analysed: parts given as typed (R1 = 5.23k, not 5,1 kΩ), and a
+// quad op-amp taken, on one supply, with its three unused units as followers.
+TEST(SpiceBenchCircuit, MeasuresThePartsGivenAndThePartTaken) {
+    const auto read = analysis::ReadGivenParts({u"5.23k", u"820", u"330k", u"10n", u"10n"}, u'.');
+    ASSERT_TRUE(std::holds_alternative<Parts>(read));
+    const auto given = analysis::AnalyseGivenParts(std::get<Parts>(read), {}, 0);
+    ASSERT_TRUE(std::holds_alternative<analysis::Offered>(given));
+    const analysis::Panel& typed = std::get<analysis::Offered>(given).panel;
+    ASSERT_NE(typed.netlist.find("\nR1 in mid 5230\n"), std::string::npos) << typed.netlist;
+
+    analysis::Options options = OnSingleSupply(9);
+    for (const auto& op : analysis::OpAmpCatalogue())
+        if (op.part == "TL074")
+            options.opAmpPart = &op;
+    ASSERT_TRUE(options.opAmpPart);
+    const analysis::Panel quad = PanelOf(u"20", u"100", u"1000", options);
+    ASSERT_NE(quad.netlist.find("\nEu1d u1d 0 ref u1d"), std::string::npos) << quad.netlist;
+
+    const auto runs = Ngspice::RunAll({typed.netlist, quad.netlist}, RunName());
+    ExpectAgreement(Measure(runs[0]), typed.withSeries, 1e-4);
+    ExpectAgreement(Measure(runs[1]), quad.withOpAmp, 1e-4);
+}
+
+}  // namespace

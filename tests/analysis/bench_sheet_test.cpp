@@ -3,6 +3,7 @@
 // will do, the CSV's quoting, and a row of the combinations taken or parts given as the circuit
 // of the op-amps, the supply and the sheet.
 #include "analysis/bench_sheet.h"
+#include "analysis/panel_text.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,57 @@ TEST(BillOfMaterials, OneLineAPartQuotedWhereAFieldHoldsAComma) {
     // With the point as separator the values need no quotes.
     const std::u16string point = analysis::BillOfMaterials(PanelOf(u"20", single), u'.');
     EXPECT_NE(point.find(u"\r\nCb,1.5 \u00b5F,E6,"), std::u16string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+const analysis::CatalogueOpAmp& Part(std::string_view name) {
+    for (const auto& op : analysis::OpAmpCatalogue())
+        if (op.part == name)
+            return op;
+    ADD_FAILURE() << "no " << name;
+    return analysis::OpAmpCatalogue().front();
+}
+
+// A part taken with "Usa" drives the netlist and the sheet with its own figures, suitable or
+// not; one without a GBW is the ideal op-amp, and the plot's summary says so.
+TEST(BenchSheet, ThePartTakenWithItsPinsAndItsVerdict) {
+    analysis::Options options;
+    options.opAmpPart = &Part("LM741");
+    const analysis::Panel lm741 = PanelOf(u"20", options);
+    EXPECT_TRUE(lm741.options.opAmp.Ideal());
+    EXPECT_EQ(lm741.circuit.opAmp.part, &Part("LM741"));
+    const analysis::BenchSheet sheet = analysis::BenchSheetOf(lm741, u',');
+    EXPECT_EQ(sheet.lines[0], u"Operazionale: LM741, scelto nella tabella \u00abOperazionali in "
+                              u"commercio\u00bb (GBW non indicato, slew rate 500 V/ms), giudizio: "
+                              u"nessun giudizio: GBW non indicato.");
+    EXPECT_EQ(sheet.lines[1], u"U1 LM741 (DIP-8 singolo): 2 ingresso \u2212 (inv), 3 ingresso + "
+                              u"(massa), 4 V\u2212 (vneg), 6 uscita (out), 7 V+ (vpos). Piedini "
+                              u"1, 5 e 8 non collegati.");
+    EXPECT_TRUE(sheet.lines[2].starts_with(u"Alimentazione duale"));
+    EXPECT_NE(lm741.netlist.find("\n* U1 LM741 (DIP-8), operazionale ideale:"), std::string::npos);
+    EXPECT_EQ(analysis::PanelTexts(lm741, u',').summary.back(),
+              u"LM741: GBW non indicato, nel grafico e nella netlist come operazionale ideale.");
+
+    options.opAmpPart = &Part("TL074");
+    options.supply = {Supply::Kind::Single, 9};
+    const analysis::Panel tl074 = PanelOf(u"20", options);
+    EXPECT_EQ(tl074.options.opAmp.gbw, 4e6);
+    const analysis::BenchSheet quad = analysis::BenchSheetOf(tl074, u',');
+    EXPECT_EQ(quad.lines[1], u"U1 TL074 (DIP-14 quadruplo): 1 uscita (out), 2 ingresso \u2212 "
+                             u"(inv), 3 ingresso + (ref), 4 V+ (vcc), 11 V\u2212 (massa).");
+    EXPECT_EQ(quad.lines[4], u"U1D non usato, inseguitore: 12 ingresso + a ref, 13 ingresso "
+                             u"\u2212 e 14 uscita uniti.");
+    for (const char* line : {"* U1 TL074 (DIP-14), operazionale a un polo: A0 = 100000, "
+                             "GBW = 4e+06 Hz, ingresso non invertente a ref",
+                             "Eu1b u1b 0 ref u1b 1e+05", "Eu1c u1c 0 ref u1c 1e+05",
+                             "Eu1d u1d 0 ref u1d 1e+05", "Cd1 vcc 0 1e-07"})
+        EXPECT_NE(tl074.netlist.find(std::string("\n") + line + "\n"), std::string::npos) << line;
+    EXPECT_EQ(analysis::PanelTexts(tl074, u',').summary.back().rfind(
+                  u"Serie E24 con TL074 (a polo singolo, GBW 4,00 MHz): ", 0),
+              0u);
 }
 
 }  // namespace

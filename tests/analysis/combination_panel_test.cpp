@@ -2,6 +2,7 @@
 // stays row 0, given parts are asked their own figures, and the texts of the table.
 #include "analysis/combination_panel.h"
 #include "analysis/combination_text.h"
+#include "analysis/bench_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,42 @@ TEST(DesignCombinations, AreTheRowsOfferedAndNoneWithoutADesign) {
     // Calcola's message, and a design beyond the panel's domain.
     EXPECT_FALSE(analysis::DesignCombinations({u"60", u"100", u"1000", u"1E-8", u"1E-8"}));
     EXPECT_FALSE(analysis::DesignCombinations({u"20", u"100", u"1E9", u"1E-8", u"1E-8"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Parts typed in "Analizza un circuito" are the circuit analysed and built, not their nearest
+// series values, which only the rows of the combinations hold.
+TEST(AnalyseGivenParts, AnalysesThePartsAsTyped) {
+    const auto read = analysis::ReadGivenParts({u"5.23k", u"820", u"330k", u"10n", u"10n"}, u'.');
+    ASSERT_TRUE(std::holds_alternative<Parts>(read));
+    const Parts given = std::get<Parts>(read);
+    ASSERT_EQ(given.R1, 5230);
+    const auto answer = analysis::AnalyseGivenParts(given, {}, 0);
+    ASSERT_TRUE(std::holds_alternative<Offered>(answer));
+    const Offered& o = std::get<Offered>(answer);
+    EXPECT_EQ(o.panel.series.R1, 5230);
+    EXPECT_EQ(o.panel.circuit.parts.R1, 5230);
+    EXPECT_EQ(o.panel.withSeries.fo, analysis::IdealResponse(given).fo);
+    EXPECT_NE(o.panel.netlist.find("\nR1 in mid 5230\n"), std::string::npos);
+    EXPECT_NE(analysis::BillOfMaterials(o.panel, u',').find(u"\r\nR1,\"5,23 k\u03a9\",come dati,"),
+              std::u16string::npos);
+
+    const analysis::CombinationTexts texts = analysis::CombinationTextsOf(o, u',');
+    EXPECT_EQ(texts.circuit, u"Circuito analizzato: componenti dati (5,23\u00a0k\u03a9, "
+                             u"820\u00a0\u03a9, 330\u00a0k\u03a9, 10\u00a0nF, 10\u00a0nF)");
+    EXPECT_EQ(texts.table.rows.back()[0], u"Dati");
+    EXPECT_EQ(texts.buttons.back().label, u"Usa i componenti dati");
+    const analysis::PanelText panel = analysis::OfferedPanelTexts(o, u',');
+    EXPECT_EQ(panel.parts.caption, u"Valori: Componenti dati");
+    EXPECT_EQ(panel.parts.rows[0][2], u"5,23 k\u03a9");
+
+    // A row taken: its series values are the circuit.
+    const Offered row = std::get<Offered>(analysis::AnalyseGivenParts(given, {}, 1));
+    EXPECT_EQ(row.panel.series.R1, row.search.best[0].parts.R1);
+    EXPECT_FALSE(row.panel.options.asGiven);
 }
 
 }  // namespace
