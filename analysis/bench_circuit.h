@@ -86,8 +86,8 @@ struct BenchCircuit {
     bool r2Open;   // then no element R2
     Supply supply;
     std::optional<SingleSupplyParts> single;
-    // The filter's parts in the schematic's order R1, R2, C1, C2, R3, then Rb1, Rb2, Cb, Co, RL on a single
-    // supply, then Cd1 (V+) and Cd2 (V− of a dual supply).
+    // The filter's parts in the schematic's order R1, R2, C1, C2, R3, then Rb1, Rb2, Cb, Co,
+    // RL on a single supply, then Cd1 (V+) and Cd2 (V− of a dual supply).
     std::vector<Element> elements;
     OpAmpPart opAmp;
     // The node the non-inverting inputs join: ground, or ref on a single supply.

@@ -6,8 +6,10 @@
 #include "analysis/opamp_table.h"
 #include "analysis/panel_text.h"
 #include "analysis/readable.h"
+#include "analysis/sheet_drawing.h"
 #include "analysis/supply_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -18,12 +20,18 @@ using Row = std::vector<std::u16string>;
 
 std::u16string Widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
+std::u16string Count(int n) {
+    char buffer[12];
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
+    return Widen(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+}
+
 // "DIP-8 doppio", "SOIC-14 quadruplo": the case the pins are numbered for.
 std::u16string PackageText(const Package& k) {
-    const std::u16string count = k.units == 1 ? u"singolo" : k.units == 2 ? u"doppio" : u"quadruplo";
-    return (k.dip ? u"DIP-" : u"SOIC-") + (k.PinCount() == 8 ? std::u16string(u"8")
-                                                             : std::u16string(u"14")) +
-           u" " + count;
+    const std::u16string count = k.units == 1   ? u"singolo"
+                                 : k.units == 2 ? u"doppio"
+                                                : u"quadruplo";
+    return (k.dip ? u"DIP-" : u"SOIC-") + Count(k.PinCount()) + u" " + count;
 }
 
 std::u16string PinFunctionText(PinFunction f) {
@@ -35,12 +43,6 @@ std::u16string PinFunctionText(PinFunction f) {
     case PinFunction::PositiveSupply: return u"V+";
     }
     __builtin_trap();
-}
-
-std::u16string Count(int n) {
-    char buffer[12];
-    const char* end = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
-    return Widen(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
 std::u16string NodeOfPin(std::string_view node) {
@@ -104,6 +106,29 @@ std::vector<Row> PartsToBuy(const Panel& p, char16_t s) {
                         u"operazionale " + PackageText(part->package),
                         PinsText(p.circuit.opAmp, 0)});
     return rows;
+}
+
+// "R1, C1, C2 e R3": the references of the elements of one role or another.
+std::u16string References(const BenchCircuit& c, std::initializer_list<Role> roles) {
+    std::vector<std::u16string> names;
+    for (const Element& e : c.elements)
+        if (std::find(roles.begin(), roles.end(), e.role) != roles.end())
+            names.push_back(Widen(e.reference));
+    std::u16string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? u"" : i + 1 == names.size() ? u" e " : u", ") + names[i];
+    return text;
+}
+
+// The drawing as a screen reader says it: the parts where they are.
+std::u16string DrawingName(const BenchCircuit& c) {
+    std::u16string name = u"Schema del circuito: " + References(c, {Role::Filter}) + u" intorno a U1";
+    if (c.opAmp.part)
+        name += u" " + Widen(c.opAmp.part->part);
+    if (c.single)
+        name += u"; " + References(c, {Role::Bias, Role::BiasBypass, Role::OutputCoupling}) +
+                u" per l\u2019alimentazione singola, il carico RL all\u2019uscita";
+    return name + u"; " + References(c, {Role::Decoupling}) + u" di disaccoppiamento.";
 }
 
 // What the sheet says of U1: the part and why it is there, its pins, the unused units.
@@ -185,7 +210,6 @@ BenchLabels BenchLabelsOf() {
         u"passabanda_distinta.csv",
         u"Distinta base scaricata in passabanda_distinta.csv",
         u"Operazionali in commercio",
-        u"Schema del filtro: R1, R2, R3, C1, C2 intorno all\u2019operazionale",
         u"Foglio per il banco",
     };
 }
@@ -193,6 +217,8 @@ BenchLabels BenchLabelsOf() {
 BenchSheet BenchSheetOf(const Panel& p, char16_t s) {
     BenchSheet sheet;
     sheet.procedureTitle = u"Prova al banco";
+    sheet.drawing = SheetDrawing(p.circuit, s);
+    sheet.drawingName = DrawingName(p.circuit);
     const Response& r = p.withSeries;
     sheet.title = u"Passa Banda: filtro passa banda a reazione multipla, fo " +
                   FrequencyText(r.fo, s) + u", B " + FrequencyText(r.B, s) + u", A " +
