@@ -13,6 +13,7 @@
 #include "analysis/bench_sheet.h"
 #include "analysis/combination_panel.h"
 #include "analysis/combination_text.h"
+#include "analysis/opamp_table.h"
 #include "analysis/panel_input.h"
 #include "analysis/panel_text.h"
 #include "analysis/plot.h"
@@ -32,6 +33,7 @@ struct Analysis {
     std::u16string parts[5];  // the boxes R1 … C2 of a circuit given
     bool given = false;       // analyse the parts given, else the window's design
     std::uint32_t taken = 0;  // the row of the combinations taken, 0 the nearest values
+    std::uint32_t opAmpPart = 0;  // the part of the catalogue taken, its index + 1; 0 none
     std::u16string document;
 };
 
@@ -86,6 +88,8 @@ void WriteBench(JsonWriter& json, const analysis::Offered& offered, char16_t sep
     json.Open(u'{');
     json.Field(u"title", sheet.title);
     json.Field(u"procedureTitle", sheet.procedureTitle);
+    json.Field(u"drawing", sheet.drawing);
+    json.Field(u"drawingName", sheet.drawingName);
     WriteTable(json, u"parts", sheet.parts);
     WriteTable(json, u"figures", sheet.figures);
     json.Strings(u"lines", sheet.lines);
@@ -202,6 +206,25 @@ void WritePanel(JsonWriter& json, const analysis::Offered& offered, char16_t sep
     WriteTable(json, u"performance", texts.performance);
     WriteTable(json, u"opAmp", texts.opAmp);
     WriteTable(json, u"opAmps", texts.opAmps);
+    const analysis::OpAmpUse use = analysis::OpAmpUseOf(panel.opAmps);
+    json.Key(u"opAmpsUse");
+    json.Open(u'{');
+    json.Field(u"head", use.head);
+    json.Field(u"text", use.text);
+    json.Key(u"buttons");
+    json.Open(u'[');
+    for (const auto& button : use.buttons) {
+        json.Open(u'{');
+        json.Field(u"part", button.part + 1);
+        json.Field(u"label", button.label);
+        json.Close(u'}');
+    }
+    json.Close(u']');
+    const analysis::CatalogueOpAmp* taken = panel.options.opAmpPart;
+    json.Field(u"taken", taken ? analysis::CatalogueIndex(*taken) + 1 : 0);
+    json.Field(u"takenName", taken ? std::u16string(taken->part.begin(), taken->part.end())
+                                   : std::u16string());
+    json.Close(u'}');
     WriteTable(json, u"tolerances", texts.tolerances);
     WriteTable(json, u"sensitivities", texts.sensitivities);
     json.Strings(u"summary", texts.summary);
@@ -237,6 +260,13 @@ PB_EXPORT(pb_analysis_take) void AnalysisTake(std::uint32_t given, std::uint32_t
     State().taken = row;
 }
 
+// The op-amp the next pb_analyse builds with: `part` the index + 1 of a part of the catalogue
+// (its "part" in "opAmpsUse"), 0 for the ideal or single-pole op-amp of the choice.
+PB_EXPORT(pb_analysis_opamp) void AnalysisOpAmp(std::uint32_t part) {
+    State().opAmpPart = Checked(part, static_cast<std::uint32_t>(
+                                          analysis::OpAmpCatalogue().size() + 1));
+}
+
 // The panel's inputs and choices, as JSON: {"inputs": [names, in the order of
 // pb_analysis_input], "series", "capacitors" and "supply": {"label", "names", "chosen"},
 // "supplyVolts": the text each kind of supply starts from (whole volts), and "bench": the
@@ -266,7 +296,6 @@ PB_EXPORT(pb_analysis_choices) const Text* AnalysisChoices() {
     json.Field(u"bomFile", labels.bomFile);
     json.Field(u"bomDone", labels.bomDone);
     json.Field(u"opAmps", labels.opAmps);
-    json.Field(u"schematic", labels.schematic);
     json.Field(u"sheet", labels.sheet);
     json.Close(u'}');
     json.Close(u'}');
@@ -330,7 +359,9 @@ PB_EXPORT(pb_analyse) void Analyse(std::uint32_t series, std::uint32_t capacitor
         }
         json.Close(u']');
     } else {
-        const auto& o = std::get<analysis::Options>(options);
+        analysis::Options o = std::get<analysis::Options>(options);
+        if (a.opAmpPart != 0)
+            o.opAmpPart = &analysis::OpAmpCatalogue()[a.opAmpPart - 1];
         const auto answer = [&]() -> std::variant<analysis::Offered, analysis::Unavailable,
                                                   design::Message> {
             if (a.given) {

@@ -34,7 +34,31 @@ class JsonWriter {
         Comma();
         String(text);
     }
-    void Value(std::string_view ascii) { Value(std::u16string(ascii.begin(), ascii.end())); }
+    // UTF-8, as the netlist (ASCII) and the sheet's drawing are written.
+    void Value(std::string_view utf8) {
+        std::u16string text;
+        for (std::size_t i = 0; i < utf8.size();) {
+            const auto byte = [&](std::size_t at) {
+                return at < utf8.size() ? static_cast<unsigned char>(utf8[at]) & 0x3Fu : 0u;
+            };
+            const unsigned lead = static_cast<unsigned char>(utf8[i]);
+            const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            char32_t c = length == 1   ? lead
+                         : length == 2 ? (lead & 0x1Fu) << 6 | byte(i + 1)
+                         : length == 3 ? (lead & 0x0Fu) << 12 | byte(i + 1) << 6 | byte(i + 2)
+                                       : (lead & 0x07u) << 18 | byte(i + 1) << 12 |
+                                             byte(i + 2) << 6 | byte(i + 3);
+            i += static_cast<std::size_t>(length);
+            if (c >= 0x10000) {
+                c -= 0x10000;
+                text += static_cast<char16_t>(0xD800 + (c >> 10));
+                text += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+            } else {
+                text += static_cast<char16_t>(c);
+            }
+        }
+        Value(std::u16string_view(text));
+    }
     void Value(const char16_t* text) { Value(std::u16string_view(text)); }
     // Two decimals, no trailing zeros ("52", "120.35", "-0.5"); null for what is no number.
     void Value(double number) {

@@ -72,9 +72,11 @@
  * @typedef {object} BenchSheet
  * @property {string} title
  * @property {string} procedureTitle
- * @property {TextTable} parts    the parts to buy, with series, tolerance and kind
+ * @property {TextTable} parts    the parts to buy, with series, tolerance, kind and nodes
  * @property {TextTable} figures  the figures with their worst-case bands
- * @property {string[]} lines     the op-amp, the supply, the headroom
+ * @property {string[]} lines     the op-amp and its pins, the supply, the headroom
+ * @property {string} drawing     the circuit built, an SVG document
+ * @property {string} drawingName what a screen reader says of the drawing
  * @property {string[]} procedure one step each
  */
 /**
@@ -112,10 +114,27 @@
  * @property {string} netlist
  * @property {string[]} advice  one line each for values outside the ranges usually chosen
  * @property {TextTable} opAmps  the op-amps on the market in this circuit
+ * @property {OpAmpUse} opAmpsUse  the button "Usa" of each of their rows
  * @property {TextTable} supply  the parts a single supply adds (no rows on a dual one)
  * @property {string} headroom   the output peak against the swing, one line
  * @property {BenchSheet} sheet
  * @property {string} bom        the bill of materials, CSV
+ */
+/**
+ * The button at a row of "Operazionali in commercio": the part it takes (for
+ * pb_analysis_opamp) and what a screen reader says of it.
+ * @typedef {object} OpAmpButton
+ * @property {number} part
+ * @property {string} label
+ */
+/**
+ * The column of buttons "Usa" of "Operazionali in commercio".
+ * @typedef {object} OpAmpUse
+ * @property {string} head
+ * @property {string} text
+ * @property {OpAmpButton[]} buttons  one a row, in its order
+ * @property {number} taken  the part taken, 0 none
+ * @property {string} takenName  its name, empty for none
  */
 /**
  * Calcola's message for the entries.
@@ -161,7 +180,6 @@
  * @property {string} bomFile    the CSV's file name
  * @property {string} bomDone    the status once downloaded
  * @property {string} opAmps     the name of the op-amps' scrolling box
- * @property {string} schematic  the sheet's picture
  * @property {string} sheet      the sheet's name
  */
 /**
@@ -182,6 +200,8 @@
  * @property {string} capacitors   a name of Choices.capacitors
  * @property {Object<string, string>} inputs  the text typed in each input, by name
  * @property {boolean} singlePole  the single-pole op-amp of the GBW in the plot and the netlist
+ * @property {number} [opAmpPart]  a part of the catalogue taken (OpAmpUse's part), else 0: it
+ *   drives the plot, the netlist and the sheet in place of the ideal or single-pole op-amp
  * @property {boolean} ltspice     LTspice's .meas lines, else ngspice's
  * @property {string} supply       a name of Choices.supply
  * @property {string} separator    the decimal separator, one character
@@ -214,6 +234,7 @@ export function analyse(passaBanda, names, entries, options) {
   entries?.forEach((text, box) => passaBanda.write(e.pb_analysis_entry(box, text.length), text));
   options.parts?.forEach((text, box) => passaBanda.write(e.pb_analysis_part(box, text.length), text));
   e.pb_analysis_take(options.parts ? 1 : 0, options.taken ?? 0);
+  e.pb_analysis_opamp(options.opAmpPart ?? 0);
   names.inputs.forEach((name, input) => {
     const text = options.inputs[name] ?? '';
     passaBanda.write(e.pb_analysis_input(input, text.length), text);

@@ -10,7 +10,7 @@ import { analyse, choices } from './analysis.js';
 import { drawPlot } from './plot.js';
 import { buildPanel, clearTable, element, fillChoice, fillTable } from './panel_view.js';
 import { copyText, downloadNetlist } from './panel_actions.js';
-import { blankBench, chooseSupply, endBench, labelBench, renderBench, sharedSupply, wireBench } from './panel_bench.js';
+import { blankBench, chooseSupply, endBench, labelBench, opAmpButton, renderBench, sharedSupply, wireBench } from './panel_bench.js';
 import { buildCombinations, clearCombinations, fillCombinations, useButton } from './panel_combinations.js';
 
 export class AnalysisPanel {
@@ -41,6 +41,8 @@ export class AnalysisPanel {
     this.partFields = {};
     /** The row of the combinations taken, 0 the nearest values. */
     this.taken = 0;
+    /** The op-amp of the catalogue taken with its "Usa", its number in the module's document; 0 none. */
+    this.opAmpPart = 0;
     /** @type {import('./share.js').SharedChoices} a link's choices, not yet applied */
     this.pending = {};
     /** @type {import('./panel_view.js').PanelView|null} */
@@ -60,7 +62,7 @@ export class AnalysisPanel {
       select.addEventListener('change', () => {
         this.taken = 0;
       });
-    for (const input of [v.series.select, v.capacitors.select, v.simulator, v.ideal, v.singlePole,
+    for (const input of [v.series.select, v.capacitors.select, v.simulator, v.ideal, v.singlePole, v.catalogue,
       v.bench.supply.select, ...Object.values(v.inputs).map((field) => field.input)])
       input.addEventListener('change', () => this.update());
     v.copy.addEventListener('click', () => copyText(v.netlist.value, v.status, 'Netlist copiata negli appunti'));
@@ -143,6 +145,17 @@ export class AnalysisPanel {
     if (await this.update()) useButton(this.combinations, row)?.focus();
   }
 
+  /**
+   * A part of "Operazionali in commercio" taken: it drives the plot, the netlist and the sheet
+   * until another op-amp is chosen; the focus stays on its button.
+   * @param {number} part
+   */
+  async useOpAmp(part) {
+    this.opAmpPart = part;
+    this.view.catalogue.checked = true;
+    if (await this.update()) opAmpButton(this.view.bench, part)?.focus();
+  }
+
   clear() {
     if (!this.view) return;
     this.entries = null;
@@ -187,6 +200,7 @@ export class AnalysisPanel {
       taken: this.taken,
       parts: this.parts,
       singlePole: v.singlePole.checked,
+      opAmpPart: v.catalogue.checked ? this.opAmpPart : 0,
       ltspice: v.simulator.value === 'ltspice',
       supply: v.bench.supply.select.value,
       separator: this.separator(),
@@ -337,6 +351,9 @@ export class AnalysisPanel {
       series: chosen(v.series, this.names.series), capacitors: chosen(v.capacitors, this.names.capacitors),
       ...sharedSupply(v.bench, this.names), taken: this.taken, parts: this.parts ?? undefined,
     });
-    renderBench(v.bench, d);
+    // The part taken is offered among the op-amps of the plot, by its name.
+    if (d.opAmpsUse.taken) v.catalogueLabel.textContent = `${d.opAmpsUse.takenName} (dal catalogo)`;
+    v.catalogue.hidden = v.catalogueLabel.hidden = !this.opAmpPart;
+    renderBench(v.bench, d, (part) => this.useOpAmp(part));
   }
 }

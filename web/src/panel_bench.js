@@ -2,7 +2,7 @@
 // controls and tables, the buttons Stampa and Distinta base (CSV), and the sheet itself, on
 // the page only for print (panel.css). The texts are the module's, labels included (set once
 // the module's choices are read); here they are placed.
-import { choiceField, element, fillTable, id, numberInput, table, withNote } from './panel_view.js';
+import { choiceField, element, fillTable, fillUseColumn, id, numberInput, table, useButtonOf, withNote } from './panel_view.js';
 
 /**
  * The bench's elements: the supply's group, the op-amps' table for the op-amp's group, the
@@ -37,8 +37,9 @@ export function buildBench() {
   const sheetFigures = table('foglio-prestazioni');
   const sheetView = {
     title: element('h1'),
-    // A canvas of its own: the page's policy takes no image from a data or blob URL.
-    picture: /** @type {HTMLCanvasElement} */ (element('canvas', { className: 'bench-schematic', role: 'img' })),
+    // The module's drawing of the circuit built, placed as an inline SVG: the page's policy
+    // takes no image from a data or blob URL.
+    picture: element('div', { className: 'bench-schematic', role: 'img' }),
     parts: sheetParts,
     figures: sheetFigures,
     lines: element('div'),
@@ -77,7 +78,6 @@ export function labelBench(b, names) {
   b.about.textContent = l.about;
   b.print.textContent = l.print;
   b.bom.textContent = l.bom;
-  b.sheetView.picture.setAttribute('aria-label', l.schematic);
   b.sheet.setAttribute('aria-label', l.sheet);
   b.started = startOf(b, names);
   if (!b.supplyVolts.input.value) b.supplyVolts.input.value = b.started;
@@ -122,12 +122,16 @@ export function sharedSupply(b, names) {
 }
 
 /**
- * Places the bench's part of a panel document: the op-amps, the supply and the sheet.
+ * Places the bench's part of a panel document: the op-amps with a button "Usa" at each, the
+ * supply and the sheet with its drawing.
  * @param {BenchView} b
  * @param {import('./analysis.js').PanelDocument} d
+ * @param {(part: number) => void} useOpAmp called with the part of the button pressed
  */
-export function renderBench(b, d) {
+export function renderBench(b, d, useOpAmp) {
   fillTable(b.opAmps, d.opAmps);
+  const use = d.opAmpsUse;
+  fillUseColumn(b.opAmps, use, use.buttons.map(({ part, label }) => ({ value: part, label })), use.taken, useOpAmp);
   fillTable(b.supplyTable, d.supply);
   b.supplyTable.hidden = d.supply.rows.length === 0;
   b.headroom.textContent = d.headroom;
@@ -138,7 +142,21 @@ export function renderBench(b, d) {
   fillTable(s.figures, d.sheet.figures);
   s.lines.replaceChildren(...d.sheet.lines.map((line) => element('p', {}, line)));
   s.procedure.replaceChildren(...d.sheet.procedure.map((step) => element('li', {}, step)));
+  // Only a whole SVG: a parser's error page would bring styles of its own.
+  const drawing = new DOMParser().parseFromString(d.sheet.drawing, 'image/svg+xml').documentElement;
+  if (drawing.localName === 'svg') s.picture.replaceChildren(document.importNode(drawing, true));
+  else s.picture.replaceChildren();
+  s.picture.setAttribute('aria-label', d.sheet.drawingName);
   b.bomText = d.bom;
+}
+
+/**
+ * The button "Usa" of an op-amp of the table, where the focus goes back once it is drawn.
+ * @param {BenchView} b
+ * @param {number} part
+ */
+export function opAmpButton(b, part) {
+  return useButtonOf(b.opAmps, part);
 }
 
 /** @param {BenchView} b emptied */
@@ -147,21 +165,8 @@ export function blankBench(b) {
   b.sheetView.title.textContent = '';
   b.sheetView.lines.replaceChildren();
   b.sheetView.procedure.replaceChildren();
+  b.sheetView.picture.replaceChildren();
   b.bomText = '';
-}
-
-/**
- * The schematic of the window, as it is drawn now, into the sheet.
- * @param {BenchView} b
- */
-function copySchematic(b) {
-  const canvas = /** @type {HTMLCanvasElement|null} */ (document.querySelector('#Form1 canvas.picture'));
-  if (!canvas) return;
-  const picture = b.sheetView.picture;
-  picture.width = canvas.width;
-  picture.height = canvas.height;
-  picture.style.width = canvas.style.width;
-  picture.getContext('2d').drawImage(canvas, 0, 0);
 }
 
 /**
@@ -170,11 +175,7 @@ function copySchematic(b) {
  * @param {HTMLElement} status
  */
 export function wireBench(b, status) {
-  addEventListener('beforeprint', () => copySchematic(b));
-  b.print.addEventListener('click', () => {
-    copySchematic(b);
-    print();
-  });
+  b.print.addEventListener('click', () => print());
   b.bom.addEventListener('click', () => {
     const url = URL.createObjectURL(new Blob([b.bomText ?? ''], { type: 'text/csv' }));
     const anchor = element('a', { href: url, download: b.labels.bomFile, hidden: '' });

@@ -1,7 +1,7 @@
 // The panel's combinations: the heading of what is analysed, the table "Combinazioni migliori"
 // with a button "Usa" at each row, and the heading that names the circuit analysed. Placed as
 // the module's document says; which row is taken is the panel's.
-import { clearTable, element, fillTable, id, table, withNote } from './panel_view.js';
+import { clearTable, element, fillTable, fillUseColumn, id, table, useButtonOf, withNote } from './panel_view.js';
 
 /**
  * The elements, placed before `before` in the panel.
@@ -31,19 +31,7 @@ export function fillCombinations(view, d, use) {
   view.circuit.textContent = d.circuit;
   view.subject.hidden = view.circuit.hidden = false;
   fillTable(view.table, d.combinations);
-  view.table.tHead.rows[0].append(element('th', { scope: 'col' }, d.use.head));
-  [...view.table.tBodies[0].rows].forEach((tr, i) => {
-    const { row, label } = d.use.buttons[i];
-    const button = element('button', {
-      type: 'button', className: 'panel-button panel-use', 'aria-label': label,
-      'aria-pressed': String(row === d.taken), 'data-row': String(row),
-    }, d.use.text);
-    button.addEventListener('click', () => use(row));
-    const cell = element('td');
-    cell.append(button);
-    tr.append(cell);
-    if (row === d.taken) tr.classList.add('panel-taken');
-  });
+  fillUseColumn(view.table, d.use, d.use.buttons.map(({ row, label }) => ({ value: row, label })), d.taken, use);
 }
 
 /** @param {CombinationsView} view */
@@ -62,5 +50,5 @@ export function clearCombinations(view) {
  * @returns {HTMLButtonElement|null}
  */
 export function useButton(view, row) {
-  return view.table.querySelector(`button[data-row="${row}"]`);
+  return useButtonOf(view.table, row);
 }

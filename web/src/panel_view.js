@@ -93,6 +93,42 @@ export function clearTable(table) {
   notes.get(table).hidden = true;
 }
 
+/**
+ * A column of buttons "Usa" after the columns of a table filled by fillTable, one for each row
+ * of its body in its order; the row taken marked and its button pressed.
+ * @param {HTMLTableElement} table
+ * @param {{head: string, text: string}} column  the column's head and the buttons' text
+ * @param {{value: number, label: string}[]} buttons  what each button takes, and its name
+ * @param {number} taken  the value of the row taken
+ * @param {(value: number) => void} use  called with the value of the button pressed
+ */
+export function fillUseColumn(table, column, buttons, taken, use) {
+  table.tHead.rows[0].append(element('th', { scope: 'col' }, column.head));
+  [...table.tBodies[0].rows].forEach((tr, i) => {
+    const { value, label } = buttons[i];
+    const button = element('button', {
+      type: 'button', className: 'panel-button panel-use', 'aria-label': label,
+      'aria-pressed': String(value === taken), 'data-use': String(value),
+    }, column.text);
+    button.addEventListener('click', () => use(value));
+    const cell = element('td');
+    cell.append(button);
+    tr.append(cell);
+    if (value === taken) tr.classList.add('panel-taken');
+  });
+}
+
+/**
+ * The button of a column of fillUseColumn that takes `value`, where the focus goes back once
+ * what it took is drawn.
+ * @param {HTMLTableElement} table
+ * @param {number} value
+ * @returns {HTMLButtonElement|null}
+ */
+export function useButtonOf(table, value) {
+  return table.querySelector(`button[data-use="${value}"]`);
+}
+
 export const id = (name) => `Analisi-${name}`;
 
 /** @param {string} name @returns {HTMLTableElement} a table of the panel, with its note */
@@ -143,9 +179,14 @@ export function buildPanel(section) {
   const singlePole = /** @type {HTMLInputElement} */ (element('input',
     { type: 'radio', name: id('operazionale'), id: id('polo'), value: 'pole' }));
   const gbw = numberInput(id('gbw'), 'GBW (MHz)', '1');
+  // A part taken with "Usa" in "Operazionali in commercio": offered once one is taken.
+  const catalogue = /** @type {HTMLInputElement} */ (element('input',
+    { type: 'radio', name: id('operazionale'), id: id('catalogo'), value: 'part' }));
+  const catalogueLabel = element('label', { for: catalogue.id });
+  catalogue.hidden = catalogueLabel.hidden = true;
   const radios = element('div', { className: 'panel-radios' });
   radios.append(ideal, element('label', { for: ideal.id }, 'ideale'),
-    singlePole, element('label', { for: singlePole.id }, 'a polo singolo'));
+    singlePole, element('label', { for: singlePole.id }, 'a polo singolo'), catalogue, catalogueLabel);
   opAmpChoice.append(radios, gbw.wrapper);
   const plotBox = element('div', { className: 'plot-box' });
   const legend = element('ul', { className: 'plot-legend' });
@@ -215,7 +256,8 @@ export function buildPanel(section) {
     bench.sheetGroup, share];
 
   return {
-    styled, title, series, capacitors, bench, parts, performance, ideal, singlePole, plotBox, legend, summary, plotData,
+    styled, title, series, capacitors, bench, parts, performance, ideal, singlePole, catalogue, catalogueLabel, plotBox,
+    legend, summary, plotData,
     opAmp, tolerances, sensitivities, simulator, netlist, copy, download, link, copyLink, status, note, advice,
     /** What a note for a design outside the practical limits hides. */
     figures,

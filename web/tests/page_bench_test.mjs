@@ -41,8 +41,9 @@ test('the op-amps on the market, and one supply with its parts, netlist and head
   await calcola(page);
   const opAmps = await rows(page, 'Analisi-commercio');
   assert.ok((await page.locator('#Analisi-commercio caption').textContent()).startsWith('Operazionali in commercio'));
-  assert.deepEqual(opAmps[0], ['Operazionale', 'GBW', 'fo', 'B', 'A', 'Slew rate (ne serve 6,23 V/ms)', 'Picco nell’escursione', 'Giudizio']);
-  assert.equal(opAmps[1].at(-1), 'adatto');
+  assert.deepEqual(opAmps[0], ['Operazionale', 'GBW', 'fo', 'B', 'A', 'Slew rate (ne serve 6,23 V/ms)', 'Picco nell’escursione', 'Giudizio', 'Scelta']);
+  assert.equal(opAmps[1].at(-2), 'adatto');
+  assert.equal(opAmps[1].at(-1), 'Usa');
   assert.ok(opAmps.some((row) => row[1] === 'non indicato'));
   assert.equal(await page.getByLabel('Tensione (V)').inputValue(), '12');
   assert.equal(await page.getByLabel('Carico (kΩ)').isHidden(), true, 'no load on a dual supply');
@@ -53,7 +54,7 @@ test('the op-amps on the market, and one supply with its parts, netlist and head
   assert.equal(await page.getByLabel('Carico (kΩ)').isVisible(), true);
   assert.deepEqual((await rows(page, 'Analisi-alimentazione-tabella')).map((row) => row.slice(0, 3)), [
     ['Componente', 'Valore', 'Nodi'], ['Rb1', '680 kΩ', 'vcc–ref'], ['Rb2', '680 kΩ', 'ref–massa'],
-    ['Cb', '1,5 µF', 'ref–massa'], ['Co', '2,2 µF', 'out–load'], ['Rload', '10 kΩ', 'load–massa']]);
+    ['Cb', '1,5 µF', 'ref–massa'], ['Co', '2,2 µF', 'out–load'], ['RL', '10 kΩ', 'load–massa']]);
   assert.match(await page.locator('#Analisi-margine').textContent(), /^Margine d’uscita: 1 V di picco contro 3 V/);
   assert.ok((await page.getByLabel('Netlist SPICE').inputValue()).includes('\nVcc vcc 0 DC 9\n'));
   // A voltage typed stays when the kind changes back.
@@ -113,16 +114,19 @@ test('Stampa: one A4 page holding every item of the sheet, pictured', async () =
   const { page, problems } = await site.open(italian);
   await calcola(page);
   await singleSupply(page);
-  // What Stampa does before the browser's print: the schematic copied into the sheet.
-  await page.evaluate(() => dispatchEvent(new Event('beforeprint')));
-  assert.deepEqual(await page.evaluate(() => {
-    const [source, copy] = ['#Form1 canvas', '#Foglio canvas'].map((s) => document.querySelector(s));
-    const pixels = (c) => c.getContext('2d').getImageData(0, 0, c.width, c.height).data.join();
-    return [copy.width, pixels(copy) === pixels(source)];
-  }), [await page.evaluate(() => document.querySelector('#Form1 canvas').width), true], 'the schematic in the sheet');
+  // The sheet's drawing is the circuit built, not the window's picture: the supply's parts
+  // and the op-amp's pins numbered for its package, named for a screen reader.
+  // (On paper only: the sheet is hidden from the screen and its roles with it.)
+  const drawing = page.locator('#Foglio .bench-schematic');
+  assert.equal(await drawing.getAttribute('role'), 'img');
+  const name = await drawing.getAttribute('aria-label');
+  assert.ok(name.startsWith('Schema del circuito: R1, R2, C1, C2 e R3 intorno a U1 '), name);
+  assert.ok(name.includes('Rb1, Rb2, Cb e Co per l’alimentazione singola'), name);
+  const texts = await page.evaluate(() => [...document.querySelectorAll('#Foglio svg text')].map((t) => t.textContent));
+  for (const wanted of ['Rb1', 'Cb', 'Co', 'U1', '+9 V', '4', '8']) assert.ok(texts.some((t) => t.startsWith(wanted)), wanted);
   const items = await sheetItems(page);
   for (const wanted of ['R1', '16 kΩ', 'Rb1', '680 kΩ', 'Cb', 'a film, almeno 16 V', 'ceramico C0G/NP0, almeno 16 V',
-    'E24', '1 %', 'U1', 'Prova al banco'])
+    'E24', '1 %', 'U1', 'Cd1', 'vcc–massa', 'Prova al banco'])
     assert.ok(items.includes(wanted), wanted);
   assert.ok(items.some((t) => t.startsWith('Passa Banda: filtro passa banda a reazione multipla')));
   assert.ok(items.some((t) => t.startsWith('Operazionale: ')));
@@ -148,6 +152,75 @@ test('Stampa: one A4 page holding every item of the sheet, pictured', async () =
   assert.deepEqual(problems, []);
 });
 
+test('an op-amp taken with its Usa: the plot, the netlist and the sheet are its, until another is chosen', async () => {
+  const { page, problems } = await site.open(italian);
+  await calcola(page);
+  const netlist = () => page.getByLabel('Netlist SPICE').inputValue();
+  const choice = page.getByRole('radio', { name: 'TL074 (dal catalogo)' });
+  assert.equal(await choice.count(), 0, 'offered once a part is taken');
+  const use = page.getByRole('button', { name: 'Usa TL074', exact: true });
+  await use.click();
+  await settled(page);
+  await page.waitForFunction(() => document.getElementById('Analisi-netlist')?.value.includes('U1 TL074'));
+  assert.equal(await choice.isChecked(), true);
+  assert.equal(await use.getAttribute('aria-pressed'), 'true');
+  assert.equal(await page.evaluate(() => document.activeElement?.getAttribute('aria-label')), 'Usa TL074');
+  const lines = (await netlist()).split('\n');
+  for (const line of ['Eamp amp 0 0 inv 1e+05', 'Eu1b u1b 0 0 u1b 1e+05', 'Eu1c u1c 0 0 u1c 1e+05', 'Eu1d u1d 0 0 u1d 1e+05'])
+    assert.ok(lines.includes(line), line);
+  assert.ok((await page.locator('.plot-legend').textContent()).includes('Serie E24 con TL074 (a polo singolo, GBW 4,00 MHz)'));
+  const items = (await sheetItems(page)).map(spaced);
+  assert.ok(items.some((t) => t.startsWith('Operazionale: TL074, scelto nella tabella')));
+  assert.ok(items.includes(spaced('U1 TL074 (DIP-14 quadruplo): 1 uscita (out), 2 ingresso − (inv), 3 ingresso + (massa), '
+    + '4 V+ (vpos), 11 V− (vneg).')));
+  // Back to the ideal op-amp: the sheet names the first suitable part again.
+  await page.getByRole('radio', { name: 'ideale' }).check();
+  await settled(page);
+  await page.waitForFunction(() => !document.getElementById('Analisi-netlist')?.value.includes('U1 TL074'));
+  assert.ok((await netlist()).includes('operazionale ideale'));
+  assert.ok((await sheetItems(page)).some((t) => t.startsWith('Operazionale: ') && t.includes('il primo adatto')));
+  assert.deepEqual(problems, []);
+});
+
+// The worked example's sheet with a dual, a single and a quad op-amp on each supply: one A4
+// page each, whose text holds the op-amp's pins as its package numbers them, its unused units,
+// the supply's parts and the decoupling; pictured into the screenshots.
+test('the sheet of TL072, OP07 and TL074 on each supply: the pins, the supply and the decoupling', async () => {
+  const { page, problems } = await site.open(italian);
+  await calcola(page);
+  await mkdir(screenshotFolder, { recursive: true });
+  const cases = [
+    { part: 'TL072', supply: 'duale ±V', pins: 'U1 TL072 (DIP-8 doppio): 1 uscita (out), 2 ingresso − (inv), 3 ingresso + (massa), 4 V− (vneg), 8 V+ (vpos).',
+      also: ['U1B non usato, inseguitore: 5 ingresso + a massa, 6 ingresso − e 7 uscita uniti.', 'Cd2'] },
+    { part: 'TL072', supply: 'singola V', pins: 'U1 TL072 (DIP-8 doppio): 1 uscita (out), 2 ingresso − (inv), 3 ingresso + (ref), 4 V− (massa), 8 V+ (vcc).',
+      also: ['U1B non usato, inseguitore: 5 ingresso + a ref, 6 ingresso − e 7 uscita uniti.', 'Rb1', 'Co'] },
+    { part: 'OP07', supply: 'duale ±V', pins: 'U1 OP07 (DIP-8 singolo): 2 ingresso − (inv), 3 ingresso + (massa), 4 V− (vneg), 6 uscita (out), 7 V+ (vpos). Piedini 1, 5 e 8 non collegati.',
+      also: ['Cd1', 'Cd2'] },
+    { part: 'OP07', supply: 'singola V', pins: 'U1 OP07 (DIP-8 singolo): 2 ingresso − (inv), 3 ingresso + (ref), 4 V− (massa), 6 uscita (out), 7 V+ (vcc). Piedini 1, 5 e 8 non collegati.',
+      also: ['Rb2', 'Cb'] },
+    { part: 'TL074', supply: 'duale ±V', pins: 'U1 TL074 (DIP-14 quadruplo): 1 uscita (out), 2 ingresso − (inv), 3 ingresso + (massa), 4 V+ (vpos), 11 V− (vneg).',
+      also: ['U1C non usato, inseguitore: 10 ingresso + a massa, 9 ingresso − e 8 uscita uniti.',
+        'U1D non usato, inseguitore: 12 ingresso + a massa, 13 ingresso − e 14 uscita uniti.'] },
+    { part: 'TL074', supply: 'singola V', pins: 'U1 TL074 (DIP-14 quadruplo): 1 uscita (out), 2 ingresso − (inv), 3 ingresso + (ref), 4 V+ (vcc), 11 V− (massa).',
+      also: ['U1B non usato, inseguitore: 5 ingresso + a ref, 6 ingresso − e 7 uscita uniti.', 'vcc–massa'] },
+  ];
+  for (const c of cases) {
+    await page.getByRole('combobox', { name: 'Alimentazione' }).selectOption(c.supply);
+    await settled(page);
+    await page.getByRole('button', { name: `Usa ${c.part}`, exact: true }).click();
+    await settled(page);
+    await page.waitForFunction((part) => document.getElementById('Foglio').textContent.includes(`U1 ${part} (`), c.part);
+    const name = `bench-sheet-${c.part}-${c.supply.startsWith('duale') ? 'dual' : 'single'}`;
+    const pdf = `${screenshotFolder}/${name}.pdf`;
+    await writeFile(pdf, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+    assert.match(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }), /^Pages:\s+1$/m, name);
+    const text = spaced(execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }));
+    for (const wanted of [c.pins, ...c.also]) assert.ok(text.includes(spaced(wanted)), `${name}: "${wanted}"`);
+    execFileSync('pdftoppm', ['-png', '-r', '80', '-singlefile', pdf, `${screenshotFolder}/${name}`]);
+  }
+  assert.deepEqual(problems, []);
+});
+
 test('Distinta base (CSV): one row a part, read by Python\'s csv', async () => {
   const { page, problems } = await site.open(italian);
   await calcola(page);
@@ -161,9 +234,9 @@ test('Distinta base (CSV): one row a part, read by Python\'s csv', async () => {
     'import csv, json, sys\nwith open(sys.argv[1], newline="", encoding="utf-8") as f:\n'
     + '    print(json.dumps(list(csv.reader(f))))', await download.path()], { encoding: 'utf8' }));
   const sheet = await rows(page, 'Analisi-foglio-componenti');
-  assert.deepEqual(parsed[0], ['Designatore', 'Valore', 'Serie', 'Tolleranza', 'Tipo o dielettrico', 'Quantità']);
+  assert.deepEqual(parsed[0], ['Designatore', 'Valore', 'Serie', 'Tolleranza', 'Tipo o dielettrico', 'Nodi', 'Quantità']);
   assert.deepEqual(parsed.slice(1), sheet.slice(1).map((row) => [...row, '1']));
-  assert.deepEqual(parsed.slice(1).map((row) => row[0]), ['R1', 'R2', 'R3', 'C1', 'C2', 'Rb1', 'Rb2', 'Cb', 'Co', 'U1']);
+  assert.deepEqual(parsed.slice(1).map((row) => row[0]), ['R1', 'R2', 'C1', 'C2', 'R3', 'Rb1', 'Rb2', 'Cb', 'Co', 'Cd1', 'U1']);
   assert.equal(await page.getByText('Distinta base scaricata in passabanda_distinta.csv').count(), 1);
   assert.deepEqual(problems, []);
 });

@@ -125,7 +125,7 @@ test('E96, the single-pole op-amp, LTspice and the point as separator', () => {
   assert.ok(d.summary[2].startsWith(`${d.plot.curves[2].name}: guadagno massimo `), d.summary[2]);
   assert.equal(d.plot.width, 300);
   assert.equal(d.plotData.head.length, 7);
-  assert.ok(d.netlist.includes('* operazionale a un polo: A0 = 100000, GBW = 500000 Hz'));
+  assert.ok(d.netlist.includes('operazionale a un polo: A0 = 100000, GBW = 500000 Hz'));
   assert.ok(d.netlist.includes('* dialetto LTspice non verificato'));
   assert.ok(d.netlist.includes('.meas AC gain MAX mag(V(out))'));
 });
@@ -137,6 +137,7 @@ test('every key of each document is one its type in analysis.js names, and no ke
   check(run(worked, { supply: 'singola V' }), 'PanelDocument', 'panel on one supply');
   check(run(worked, { taken: 2 }), 'PanelDocument', 'panel of a row taken');
   check(run(null, { parts: ['16k', '1k', '390k', '10n', '6,8n'] }), 'PanelDocument', 'parts given');
+  check(run(worked, { opAmpPart: 1 }), 'PanelDocument', 'panel of a part taken');
   check(run(['60', '100', '1000', '1E-8', '1E-8'], {}), 'MessageDocument', 'message');
   check(run(worked, withInputs({ amplitude: '0' })), 'RefusedDocument', 'refused');
 });
@@ -218,28 +219,53 @@ test('the op-amps on the market, one supply, the sheet and its bill of materials
   const single = run(worked, { supply: 'singola V', ...withInputs({ supplyVolts: '9', load: '10' }) });
   assert.deepEqual(single.supply.rows.map((row) => row.slice(0, 3)), [
     ['Rb1', '680 kΩ', 'vcc–ref'], ['Rb2', '680 kΩ', 'ref–massa'], ['Cb', '1,5 µF', 'ref–massa'],
-    ['Co', '2,2 µF', 'out–load'], ['Rload', '10 kΩ', 'load–massa']]);
+    ['Co', '2,2 µF', 'out–load'], ['RL', '10 kΩ', 'load–massa']]);
   assert.match(single.headroom, /^Margine d’uscita: 1 V di picco contro 3 V possibili con \S+ su singola 9 V/);
   for (const line of ['Vcc vcc 0 DC 9', 'Rb1 vcc ref 680000', 'Cb ref 0 1.5e-06', 'Co out load 2.2e-06'])
     assert.ok(single.netlist.split('\n').includes(line), line);
-  assert.deepEqual(single.sheet.parts.rows.map((row) => row[0]), ['R1', 'R2', 'R3', 'C1', 'C2', 'Rb1', 'Rb2', 'Cb', 'Co', 'U1']);
-  assert.deepEqual(single.sheet.parts.rows[3], ['C1', '10 nF', 'come scritti', '5 %', 'ceramico C0G/NP0, almeno 16 V']);
-  assert.deepEqual(single.sheet.parts.rows[8], ['Co', '2,2 µF', 'E6', '5 %', 'a film, almeno 16 V']);
+  assert.deepEqual(single.sheet.parts.rows.map((row) => row[0]),
+    ['R1', 'R2', 'C1', 'C2', 'R3', 'Rb1', 'Rb2', 'Cb', 'Co', 'Cd1', 'U1']);
+  assert.deepEqual(single.sheet.parts.rows[2], ['C1', '10 nF', 'come scritti', '5 %', 'ceramico C0G/NP0, almeno 16 V', 'mid–out']);
+  assert.deepEqual(single.sheet.parts.rows[8], ['Co', '2,2 µF', 'E6', '5 %', 'a film, almeno 16 V', 'out–load']);
   assert.equal(single.sheet.procedure.length, 4);
+  assert.ok(single.sheet.drawing.startsWith('<svg '), single.sheet.drawing.slice(0, 40));
+  // Its texts whole across the module: "Ω" and "µ" as written.
+  for (const text of ['Rb1', '680 kΩ', 'Cb', '1,5 µF', '+9 V']) assert.ok(single.sheet.drawing.includes(`>${text}<`), text);
+  assert.ok(single.sheet.drawingName.startsWith('Schema del circuito: R1, R2, C1, C2 e R3 intorno a U1 '));
   const lines = single.bom.split('\r\n');
-  assert.equal(lines[0], 'Designatore,Valore,Serie,Tolleranza,Tipo o dielettrico,Quantità');
-  assert.equal(lines[1], 'R1,16 kΩ,E24,1 %,a film metallico,1');
-  assert.equal(lines[8], 'Cb,"1,5 µF",E6,5 %,"a film, almeno 16 V",1');
-  assert.equal(lines.length, 12);
-  assert.equal(lines[11], '');
+  assert.equal(lines[0], 'Designatore,Valore,Serie,Tolleranza,Tipo o dielettrico,Nodi,Quantità');
+  assert.equal(lines[1], 'R1,16 kΩ,E24,1 %,a film metallico,in–mid,1');
+  assert.equal(lines[8], 'Cb,"1,5 µF",E6,5 %,"a film, almeno 16 V",ref–massa,1');
+  assert.equal(lines.length, 13);
+  assert.equal(lines[12], '');
+});
+
+test('an op-amp of the market taken: its model, its pins and its name in every file', () => {
+  const d = run(worked, {});
+  const row = d.opAmps.rows.findIndex((cells) => cells[0] === 'TL074');
+  const { part, label } = d.opAmpsUse.buttons[row];
+  assert.equal(label, 'Usa TL074');
+  assert.deepEqual([d.opAmpsUse.head, d.opAmpsUse.text, d.opAmpsUse.taken], ['Scelta', 'Usa', 0]);
+  const quad = run(worked, { opAmpPart: part });
+  assert.equal(quad.opAmpsUse.taken, part);
+  assert.equal(quad.opAmpsUse.takenName, 'TL074');
+  assert.equal(quad.plot.curves[2].name, 'Serie E24 con TL074 (a polo singolo, GBW 4,00 MHz)');
+  for (const line of ['Eamp amp 0 0 inv 1e+05', 'Eu1b u1b 0 0 u1b 1e+05', 'Eu1d u1d 0 0 u1d 1e+05'])
+    assert.ok(quad.netlist.split('\n').includes(line), line);
+  assert.ok(quad.sheet.lines.includes('U1 TL074 (DIP-14 quadruplo): 1 uscita (out), 2 ingresso − (inv), '
+    + '3 ingresso + (massa), 4 V+ (vpos), 11 V− (vneg).'));
+  assert.ok(quad.sheet.drawing.includes('>TL074<'));
+  assert.equal(quad.bom.split('\r\n').at(-2).split(',').slice(0, 5).join(','), 'U1,TL074,,,operazionale DIP-14 quadruplo');
 });
 
 test('an index the page can never send stops the module', () => {
   const e = passaBanda.exports;
+  const parts = run(worked, {}).opAmpsUse.buttons.length;
   assert.throws(() => e.pb_analysis_entry(5, 1), WebAssembly.RuntimeError);
   assert.throws(() => e.pb_analysis_input(names.inputs.length, 1), WebAssembly.RuntimeError);
   assert.throws(() => e.pb_analysis_part(5, 1), WebAssembly.RuntimeError);
   assert.throws(() => e.pb_analysis_take(2, 0), WebAssembly.RuntimeError);
+  assert.throws(() => e.pb_analysis_opamp(parts + 1), WebAssembly.RuntimeError);
   assert.throws(() => e.pb_analyse(names.series.names.length, 0, 0, 0, 0, 44, 480), WebAssembly.RuntimeError);
   assert.throws(() => e.pb_analyse(2, names.capacitors.names.length, 0, 0, 0, 44, 480), WebAssembly.RuntimeError);
   assert.throws(() => e.pb_analyse(2, 0, 2, 0, 0, 44, 480), WebAssembly.RuntimeError);
