@@ -91,12 +91,7 @@ enum class Anchor { Start, Middle, End };
 class Sheet {
 public:
     void Wire(std::initializer_list<Point> points) {
-        std::string list;
-        for (const Point& p : points) {
-            list += (list.empty() ? "" : " ") + Number(p.x) + "," + Number(p.y);
-            Reach(p);
-        }
-        wires_ += "<polyline data-wire=\"\"" + Attribute("points", list) + "/>\n";
+        wires_ += "<polyline data-wire=\"\"" + Attribute("points", Points(points)) + "/>\n";
         Connect(*points.begin());
         Connect(*(points.end() - 1));
     }
@@ -109,12 +104,7 @@ public:
     }
 
     void Polygon(std::initializer_list<Point> points) {
-        std::string list;
-        for (const Point& p : points) {
-            list += (list.empty() ? "" : " ") + Number(p.x) + "," + Number(p.y);
-            Reach(p);
-        }
-        symbols_ += "<polygon" + Attribute("points", list) + "/>\n";
+        symbols_ += "<polygon" + Attribute("points", Points(points)) + "/>\n";
     }
 
     void Box(Point corner, int width, int height) {
@@ -213,6 +203,15 @@ public:
 private:
     void Connect(Point p) { ++connections_[{p.x, p.y}]; }
     void Reach(Point p) { bottom_ = std::max(bottom_, p.y); }
+    // "x,y x,y …", each point reached.
+    std::string Points(std::initializer_list<Point> points) {
+        std::string list;
+        for (const Point& p : points) {
+            list += (list.empty() ? "" : " ") + Number(p.x) + "," + Number(p.y);
+            Reach(p);
+        }
+        return list;
+    }
 
     std::string wires_, symbols_, texts_, ports_, points_;
     std::map<std::pair<int, int>, int> connections_;
@@ -349,6 +348,16 @@ void DrawFilterUnit(Sheet& sheet, const BenchCircuit& circuit, char16_t separato
             else
                 sheet.Text(at, {std::string(FunctionMark(f))}, Anchor::Middle, 14, "data-pin", name);
         };
+        // A supply pin's lead from the triangle to its end, where its rail or ground is.
+        auto supplyLead = [&](Point from, Point end, Point number, bool below) {
+            sheet.Line(from, end);
+            sheet.Terminal(name, end);
+            numberAt(number, Anchor::Start);
+            if (pin.node == node::Ground)
+                sheet.Ground(end);
+            else
+                sheet.NodeLabel(pin.node, SupplyName(pin.node, circuit, separator), end, below);
+        };
         switch (pin.function) {
         case PinFunction::Output:
             sheet.Line({560, 220}, {580, 220});
@@ -376,22 +385,10 @@ void DrawFilterUnit(Sheet& sheet, const BenchCircuit& circuit, char16_t separato
             }
             break;
         case PinFunction::PositiveSupply:
-            sheet.Line({500, 185}, {500, 160});
-            sheet.Terminal(name, {500, 160});
-            numberAt({506, 178}, Anchor::Start);
-            if (pin.node == node::Ground)
-                sheet.Ground({500, 160});
-            else
-                sheet.NodeLabel(pin.node, SupplyName(pin.node, circuit, separator), {500, 160}, false);
+            supplyLead({500, 185}, {500, 160}, {506, 178}, false);
             break;
         case PinFunction::NegativeSupply:
-            sheet.Line({500, 255}, {500, 280});
-            sheet.Terminal(name, {500, 280});
-            numberAt({506, 270}, Anchor::Start);
-            if (pin.node == node::Ground)
-                sheet.Ground({500, 280});
-            else
-                sheet.NodeLabel(pin.node, SupplyName(pin.node, circuit, separator), {500, 280}, true);
+            supplyLead({500, 255}, {500, 280}, {506, 270}, true);
             break;
         }
     }

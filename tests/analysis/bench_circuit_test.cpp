@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/analysis/catalogue_part.h"
+
 #include "analysis/opamp_table.h"
 
 #include <limits>
@@ -19,13 +21,7 @@ using analysis::Supply;
 constexpr analysis::Parts WorkedExample{15915.494309189535, 837.6575952205018,
                                         318309.8861837907, 1e-8, 1e-8};
 
-const analysis::CatalogueOpAmp& Find(std::string_view part) {
-    for (const auto& op : analysis::OpAmpCatalogue())
-        if (op.part == part)
-            return op;
-    ADD_FAILURE() << "no " << part;
-    return analysis::OpAmpCatalogue().front();
-}
+const auto& Find = analysis_test::CataloguePart;
 
 analysis::BenchCircuit Built(const analysis::CatalogueOpAmp* part, bool single,
                              const analysis::Parts& parts = WorkedExample) {

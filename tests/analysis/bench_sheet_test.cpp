@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/analysis/catalogue_part.h"
+
 #include <cmath>
 #include <string>
 #include <variant>
@@ -163,13 +165,7 @@ TEST(BillOfMaterials, OneLineAPartQuotedWhereAFieldHoldsAComma) {
 
 namespace {
 
-const analysis::CatalogueOpAmp& Part(std::string_view name) {
-    for (const auto& op : analysis::OpAmpCatalogue())
-        if (op.part == name)
-            return op;
-    ADD_FAILURE() << "no " << name;
-    return analysis::OpAmpCatalogue().front();
-}
+const auto& Part = analysis_test::CataloguePart;
 
 // A part taken with "Usa" drives the netlist and the sheet with its own figures, suitable or
 // not; one without a GBW is the ideal op-amp, and the plot's summary says so.

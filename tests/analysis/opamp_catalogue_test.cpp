@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/analysis/catalogue_part.h"
+
 #include <cmath>
 #include <set>
 #include <string>
@@ -15,13 +17,7 @@ using analysis::FitOpAmps;
 using analysis::Supply;
 using analysis::Verdict;
 
-const analysis::CatalogueOpAmp& Find(std::string_view part) {
-    for (const auto& op : analysis::OpAmpCatalogue())
-        if (op.part == part)
-            return op;
-    ADD_FAILURE() << "no " << part;
-    return analysis::OpAmpCatalogue().front();
-}
+const auto& Find = analysis_test::CataloguePart;
 
 TEST(OpAmpCatalogue, HoldsOneRowAPartWithTheConservativeFigures) {
     std::set<std::string_view> parts;

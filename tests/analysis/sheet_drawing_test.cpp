@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/analysis/catalogue_part.h"
+
 #include "analysis/opamp_catalogue.h"
 #include "analysis/readable.h"
 
@@ -376,18 +378,11 @@ std::string Utf8(std::u16string_view text) {
     return out;
 }
 
-const analysis::CatalogueOpAmp* Find(std::string_view part) {
-    for (const auto& op : analysis::OpAmpCatalogue())
-        if (op.part == part)
-            return &op;
-    ADD_FAILURE() << "no " << part << " in the catalogue";
-    return nullptr;
-}
 
 analysis::BenchCircuit Built(const Parts& parts, const char* part, bool single) {
     analysis::OpAmpPart u;
     if (part)
-        u.part = Find(part);
+        u.part = &analysis_test::CataloguePart(part);
     else
         u.unnamed = analysis::Unnamed::NoneSuitable;
     const Supply supply = single ? Supply{Supply::Kind::Single, 9} : Supply{Supply::Kind::Dual, 12};

@@ -174,6 +174,24 @@ void WritePlot(JsonWriter& json, const analysis::Plot& plot) {
     json.Close(u'}');
 }
 
+// The column of buttons "Usa" of a table: its head, the buttons' text, and each button with
+// what it takes under `key` and its label.
+template <class Buttons, class Takes>
+void WriteUseColumn(JsonWriter& json, std::u16string_view head, std::u16string_view text,
+                    std::u16string_view key, const Buttons& buttons, Takes takes) {
+    json.Field(u"head", head);
+    json.Field(u"text", text);
+    json.Key(u"buttons");
+    json.Open(u'[');
+    for (const auto& button : buttons) {
+        json.Open(u'{');
+        json.Field(key, takes(button));
+        json.Field(u"label", button.label);
+        json.Close(u'}');
+    }
+    json.Close(u']');
+}
+
 void WriteCombinations(JsonWriter& json, const analysis::Offered& offered, char16_t separator) {
     const analysis::CombinationTexts texts = analysis::CombinationTextsOf(offered, separator);
     json.Field(u"subject", texts.subject);
@@ -182,17 +200,8 @@ void WriteCombinations(JsonWriter& json, const analysis::Offered& offered, char1
     WriteTable(json, u"combinations", texts.table);
     json.Key(u"use");
     json.Open(u'{');
-    json.Field(u"head", texts.useHead);
-    json.Field(u"text", texts.use);
-    json.Key(u"buttons");
-    json.Open(u'[');
-    for (const auto& button : texts.buttons) {
-        json.Open(u'{');
-        json.Field(u"row", button.row);
-        json.Field(u"label", button.label);
-        json.Close(u'}');
-    }
-    json.Close(u']');
+    WriteUseColumn(json, texts.useHead, texts.use, u"row", texts.buttons,
+                   [](const analysis::UseButton& button) { return button.row; });
     json.Close(u'}');
 }
 
@@ -209,17 +218,8 @@ void WritePanel(JsonWriter& json, const analysis::Offered& offered, char16_t sep
     const analysis::OpAmpUse use = analysis::OpAmpUseOf(panel.opAmps);
     json.Key(u"opAmpsUse");
     json.Open(u'{');
-    json.Field(u"head", use.head);
-    json.Field(u"text", use.text);
-    json.Key(u"buttons");
-    json.Open(u'[');
-    for (const auto& button : use.buttons) {
-        json.Open(u'{');
-        json.Field(u"part", button.part + 1);
-        json.Field(u"label", button.label);
-        json.Close(u'}');
-    }
-    json.Close(u']');
+    WriteUseColumn(json, use.head, use.text, u"part", use.buttons,
+                   [](const analysis::OpAmpButton& button) { return button.part + 1; });
     const analysis::CatalogueOpAmp* taken = panel.options.opAmpPart;
     json.Field(u"taken", taken ? analysis::CatalogueIndex(*taken) + 1 : 0);
     json.Field(u"takenName", taken ? std::u16string(taken->part.begin(), taken->part.end())
