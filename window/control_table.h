@@ -190,7 +190,7 @@ struct AccessibleText {
 };
 
 inline constexpr std::array<AccessibleText, 15> AccessibleTexts = {{
-    {Id("Text1"), u"A, guadagno a fo, in dB", u"Guadagno a centro banda A in decibel, per esempio 20", Id("Label7(0)"), {}},
+    {Id("Text1"), u"A, guadagno a fo, in dB", u"Guadagno a centro banda A in decibel, massimo 40 dB, per esempio 20", Id("Label7(0)"), {}},
     {Id("Text2"), u"B, larghezza di banda a -3 dB, in Hz", u"Larghezza di banda B fra i punti a -3 dB, in hertz", Id("Label7(1)"), {}},
     {Id("Text3"), u"fo, frequenza di centro banda, in Hz", u"Frequenza di centro banda fo in hertz, per esempio 1000", Id("Label7(2)"), {}},
     {Id("Text4"), u"C1, condensatore C1, in F", u"Capacità di C1 in farad, per esempio 1E-8", Id("Label8(4)"), {}},
@@ -216,7 +216,7 @@ constexpr const AccessibleText* AccessibleTextOf(ControlId control) {
 }
 
 // A control's accessible name: a result that shows `caption` names its symbol, the caption
-// and its unit; otherwise the row's name.
+// and, for a number, its unit ("C1 suggerito: fuori banda"); otherwise the row's name.
 std::u16string AccessibleName(const AccessibleText& row, std::u16string_view caption);
 
 }  // namespace window

@@ -2,6 +2,7 @@
 // commands and write their results; Azzera clears the entries and the resistors; Esci ends.
 #include "window/form1_commands.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "design/design.h"
@@ -59,6 +60,13 @@ Answer Press(ControlId button, const EntryTexts& entries, char16_t decimalSepara
 }
 
 std::u16string Announcement(const Writes& writes) {
+    // Every text cleared: Azzera's entries and resistors.
+    const bool cleared =
+        !writes.writes.empty() &&
+        std::all_of(writes.writes.begin(), writes.writes.end(),
+                    [](const Write& write) { return write.text.empty(); });
+    if (cleared)
+        return u"Campi svuotati: A, B, fo, C1, C2, R1, R2 e R3";
     std::u16string spoken;
     for (const Write& write : writes.writes) {
         const AccessibleText* row = AccessibleTextOf(write.control);

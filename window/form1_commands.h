@@ -50,8 +50,8 @@ using Answer = std::variant<Writes, ShowMessage, EndProgram>;
 Answer Press(ControlId button, const EntryTexts& entries, char16_t decimalSeparator);
 
 // What a screen reader should say once after a press that wrote results: each result that
-// now shows a caption, by its accessible name ("R1: 159.15E+02 ohm, R2: …"); empty when the
-// press wrote no result caption.
+// now shows a caption, by its accessible name ("R1: 159.15E+02 ohm, R2: …"), or that the
+// fields are empty after Azzera ("Campi svuotati: …"); empty when the press wrote nothing.
 std::u16string Announcement(const Writes& writes);
 
 }  // namespace window

@@ -1,6 +1,6 @@
 // The panel's analysis on arbitrary entries and options, as the page asks it: the first four
-// bytes choose the series, the op-amp, the simulator, the supply, the separator and the row of
-// the combinations taken, then UTF-16 text split at line feeds gives the five entries and the
+// bytes choose the series, the op-amp (a part of the catalogue taken among them), the
+// simulator, the supply, the separator and the row of the combinations taken, then UTF-16 text split at line feeds gives the five entries and the
 // six option texts (tolerances, amplitude, GBW in MHz, supply in V, load in kΩ). Every press
 // is answered within the bound on evaluations of H.
 #include "analysis/analysis.h"
@@ -41,9 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       "a refused input has its hint", input);
         return 0;
     }
-    const analysis::Request request{fields[0], fields[1], fields[2], fields[3], fields[4],
-                                    std::get<analysis::Options>(options)};
-    const analysis::OpAmp opAmp = request.options.opAmp;
+    analysis::Request request{fields[0], fields[1], fields[2], fields[3], fields[4],
+                              std::get<analysis::Options>(options)};
+    const auto catalogue = analysis::OpAmpCatalogue();
+    if (const std::size_t part = (data[1] >> 3) % (catalogue.size() + 1); part != 0)
+        request.options.opAmpPart = &catalogue[part - 1];
 
     const std::uint64_t before = analysis::Evaluations();
     // The row of the combinations taken, as the page asks it: 0 the nearest values, 6 none.
@@ -51,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto answer = analysis::AnalyseDesign(request, taken);
     if (const auto* offered = std::get_if<analysis::Offered>(&answer)) {
         const analysis::Panel* panel = &offered->panel;
+        const analysis::OpAmp opAmp = panel->options.opAmp;
         fuzz::Require(offered->taken == taken || offered->taken == 0,
                       "the row taken is analysed, or the nearest values", input);
         const analysis::PanelText texts = analysis::OfferedPanelTexts(*offered, separator);
@@ -64,6 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Require(texts.opAmps.rows.size() == analysis::OpAmpCatalogue().size() &&
                           !analysis::SupplyTextsOf(*panel, separator).headroom.empty(),
                       "a panel has its op-amps and its headroom", input);
+        fuzz::Require(sheet.drawing.starts_with("<svg ") && sheet.drawing.ends_with("</svg>\n") &&
+                          sheet.drawing.find("nan") == std::string::npos &&
+                          sheet.drawing.find("inf") == std::string::npos,
+                      "a sheet has its drawing, every number finite", input);
+        fuzz::Require(panel->circuit.opAmp.part == request.options.opAmpPart ||
+                          !request.options.opAmpPart,
+                      "the part taken is the circuit's op-amp", input);
         fuzz::Require(bom.ends_with(u"\r\n") && sheet.parts.rows.size() >= 4 &&
                           (panel->options.supply.kind == analysis::Supply::Kind::Dual) !=
                               panel->circuit.single.has_value(),

@@ -25,7 +25,7 @@ STALLED = 60
 START_LIMIT = 180
 
 # Caption label Orca names a control by, and its description.
-A = ("A", "Guadagno a centro banda A in decibel, per esempio 20")
+A = ("A", "Guadagno a centro banda A in decibel, massimo 40 dB, per esempio 20")
 B = ("B", "Larghezza di banda B fra i punti a -3 dB, in hertz")
 FO = ("fo", "Frequenza di centro banda fo in hertz, per esempio 1000")
 C1 = ("C1", "Capacità di C1 in farad, per esempio 1E-8")

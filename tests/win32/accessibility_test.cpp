@@ -131,7 +131,7 @@ TEST_F(Accessibility, EveryBoxButtonResultAndThePictureByItsOwnName) {
         }
     }
     EXPECT_EQ(ReadWindow(program_.Control(Id("Text1"))).description,
-              L"Guadagno a centro banda A in decibel, per esempio 20");
+              L"Guadagno a centro banda A in decibel, massimo 40 dB, per esempio 20");
 }
 
 TEST_F(Accessibility, AnEntryBoxValueIsItsText) {

@@ -67,7 +67,7 @@ TEST(ControlTableJson, RowsCarryEveryFactOfTheirControl) {
         u"7215,\"top\":630,\"width\":1332,\"height\":288},\"caption\":\"\",\"back\":null,"
         u"\"font\":{\"points\":8.25,\"bold\":true,\"face\":\"sansSerif\"},\"align\":\"right\","
         u"\"border\":\"single\",\"accessible\":{\"name\":\"A, guadagno a fo, in dB\","
-        u"\"description\":\"Guadagno a centro banda A in decibel, per esempio 20\",\"label\":7,"
+        u"\"description\":\"Guadagno a centro banda A in decibel, massimo 40 dB, per esempio 20\",\"label\":7,"
         u"\"result\":null}}",
         u"{\"row\":20,\"name\":\"Label9\",\"kind\":\"label\",\"tabStop\":false,\"rect\":{"
         u"\"left\":7200,\"top\":3000,\"width\":1335,\"height\":255},\"caption\":\"\",\"back\":"

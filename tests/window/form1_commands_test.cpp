@@ -134,7 +134,13 @@ TEST(Form1Commands, AnnouncesTheResultsThatNowShow) {
                 u"R1: 159,15E+02 ohm, R2: 837,66E+00 ohm, R3: 318,31E+03 ohm");
     EXPECT_TRUE(spoken(Id("Command4")) ==
                 u"C1 suggerito: 100E-10 farad, C2 suggerito: 120E-10 farad");
-    EXPECT_TRUE(spoken(Id("Command2")).empty());  // cleared results say nothing
+    EXPECT_TRUE(spoken(Id("Command2")) == u"Campi svuotati: A, B, fo, C1, C2, R1, R2 e R3");
+    // Below 0,5 Hz no capacitor: "fuori banda" has no unit.
+    const window::Answer below =
+        window::Press(Id("Command4"), {u"", u"", u"0.1", u"", u""}, u',');
+    EXPECT_TRUE(window::Announcement(std::get<window::Writes>(below)) ==
+                u"C1 suggerito: fuori banda, C2 suggerito: fuori banda");
+    EXPECT_TRUE(window::Announcement({}).empty());
 }
 
 TEST(ControlTable, AccessibleNamesCarryTheCaptionOfAResultOnly) {
