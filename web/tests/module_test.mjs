@@ -113,6 +113,13 @@ test('a press of Calcola writes R1, R2, R3 in order, names them and says them on
   assert.equal(answer.announcement, 'R1: 159.15E+02 ohm, R2: 837.66E+00 ohm, R3: 318.31E+03 ohm');
 });
 
+test('Azzera says the fields are empty; Dimensiona below 0,5 Hz names no unit', () => {
+  assert.equal(passaBanda.press(row.Command2, worked, '.').announcement, 'Campi svuotati: A, B, fo, C1, C2, R1, R2 e R3');
+  const below = passaBanda.press(row.Command4, ['', '', '0.1', '', ''], '.');
+  assert.deepEqual(below.writes.map((w) => w.name), ['C1 suggerito: fuori banda', 'C2 suggerito: fuori banda']);
+  assert.equal(below.announcement, 'C1 suggerito: fuori banda, C2 suggerito: fuori banda');
+});
+
 test('after a message or the end a press has no writes, and reading one stops the module', async () => {
   const fresh = await loadPassaBanda(bytes);
   const e = fresh.exports;

@@ -89,7 +89,8 @@ const cases = [
   {
     what: 'Calcola, then Azzera',
     typed: worked, presses: ['Command1', 'Command2'],
-    results: ['', '', '', '', ''], entries: ['', '', '', '', ''], announcements: 1, r1: 1, dialogs: [],
+    // Each press heard once: Calcola's results, then Azzera's empty fields.
+    results: ['', '', '', '', ''], entries: ['', '', '', '', ''], announcements: 2, r1: 1, dialogs: [],
   },
 ];
 
