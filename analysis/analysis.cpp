@@ -56,18 +56,8 @@ Panel ChooseParts(const Asked& asked, const Parts& computed, const Options& opti
 void AnalyseSeries(Panel& panel) {
     const Asked& asked = panel.asked;
     const Options& options = panel.options;
-    const Response& r = panel.withSeries = IdealResponse(panel.series);
-    panel.seriesDeviation = {Percent(r.fo, asked.fo), Percent(r.B, asked.B),
-                             Percent(r.Q, asked.Q), r.gainDb - asked.A};
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    panel.withOpAmp = options.opAmp.Ideal()
-                          ? Response{nan, nan, nan, nan, nan, nan, nan, nan, nan}
-                          : ResponseOf(panel.series, options.opAmp);
-    panel.opAmp = {GbwNeeded(panel.series, 0.01), GbwNeeded(panel.series, 0.05),
-                   NoiseGainAtFo(panel.series), SlewRate(r.fo, options.amplitude)};
-    panel.sensitivities = SensitivitiesOf(panel.series);
-    panel.worstCase = WorstCase(panel.series, options.tolerances);
-    panel.monteCarlo = MonteCarlo(panel.series, options.tolerances);
+    // The circuit first, around the op-amp taken or the first that will do; every figure
+    // after it is of its parts and its op-amp's model.
     panel.opAmps = FitOpAmps(panel.series, options.amplitude, options.supply);
     std::optional<SingleSupplyParts> single;
     if (options.supply.kind == Supply::Kind::Single)
@@ -75,6 +65,20 @@ void AnalyseSeries(Panel& panel) {
     panel.circuit =
         BuildCircuit(panel.series, OpAmpPartOf(options.opAmpPart, options.opAmp, panel.opAmps),
                      options.supply, single);
+    const Parts& parts = panel.circuit.parts;
+    const OpAmp& model = panel.circuit.opAmp.model;
+
+    const Response& r = panel.withSeries = IdealResponse(parts);
+    panel.seriesDeviation = {Percent(r.fo, asked.fo), Percent(r.B, asked.B),
+                             Percent(r.Q, asked.Q), r.gainDb - asked.A};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    panel.withOpAmp = model.Ideal() ? Response{nan, nan, nan, nan, nan, nan, nan, nan, nan}
+                                    : ResponseOf(parts, model);
+    panel.opAmp = {GbwNeeded(parts, 0.01), GbwNeeded(parts, 0.05), NoiseGainAtFo(parts),
+                   SlewRate(r.fo, options.amplitude)};
+    panel.sensitivities = SensitivitiesOf(parts);
+    panel.worstCase = WorstCase(parts, options.tolerances);
+    panel.monteCarlo = MonteCarlo(parts, options.tolerances);
     panel.netlist = Netlist(panel.circuit, options.dialect);
 }
 
