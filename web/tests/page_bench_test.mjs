@@ -169,6 +169,9 @@ test('an op-amp taken with its Usa: the plot, the netlist and the sheet are its,
   for (const line of ['Eamp amp 0 0 inv 1e+05', 'Eu1b u1b 0 0 u1b 1e+05', 'Eu1c u1c 0 0 u1c 1e+05', 'Eu1d u1d 0 0 u1d 1e+05'])
     assert.ok(lines.includes(line), line);
   assert.ok((await page.locator('.plot-legend').textContent()).includes('Serie E24 con TL074 (a polo singolo, GBW 4,00 MHz)'));
+  await mkdir(screenshotFolder, { recursive: true });
+  await page.locator('#Analisi .panel-scroll').screenshot({ path: `${screenshotFolder}/page-bench-opamp-taken.png` });
+  await page.locator('#Analisi .panel-choice').screenshot({ path: `${screenshotFolder}/page-opamp-choice-taken.png` });
   const items = (await sheetItems(page)).map(spaced);
   assert.ok(items.some((t) => t.startsWith('Operazionale: TL074, scelto nella tabella')));
   assert.ok(items.includes(spaced('U1 TL074 (DIP-14 quadruplo): 1 uscita (out), 2 ingresso − (inv), 3 ingresso + (massa), '
