@@ -22,15 +22,18 @@ struct Parts {
     double R1, R2, R3, C1, C2;
 };
 
+// What the model takes where the datasheets give no figure: the open-loop gain at DC.
+inline constexpr double ModelA0 = 1e5;
+
 // The op-amp: ideal (gbw == 0), or the single-pole model A(s) = A0 / (1 + s·A0/(2π·GBW)).
 struct OpAmp {
     double gbw = 0;  // Hz; 0 for the ideal op-amp
-    double a0 = 1e5;  // open-loop gain at DC
+    double a0 = ModelA0;  // open-loop gain at DC
     bool Ideal() const { return gbw == 0; }
 };
 
 inline constexpr OpAmp IdealOpAmp{};
-inline OpAmp SinglePole(double gbw) { return OpAmp{gbw, 1e5}; }
+inline OpAmp SinglePole(double gbw) { return OpAmp{gbw, ModelA0}; }
 
 // How many times this thread has evaluated H(jω) or the noise gain: what a search or a sweep
 // costs, read before and after it.

@@ -13,7 +13,7 @@ double Deviation(const Parts& parts, const OpAmp& opAmp);
 // The gain-bandwidth product [Hz] of the single-pole model (open-loop gain a0) from which on
 // Deviation stays within fraction (0.01 for 1 %), rounded up to three significant digits.
 // NaN when the open-loop gain alone moves a figure by more, however large the GBW.
-double GbwNeeded(const Parts& parts, double fraction, double a0 = 1e5);
+double GbwNeeded(const Parts& parts, double fraction, double a0 = ModelA0);
 
 // The noise gain 1/β at the circuit's fo (see NoiseGain); it is real there and equals
 // 1 + Q²·(C1 + C2)/C1.

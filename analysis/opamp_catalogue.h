@@ -35,9 +35,8 @@ struct CatalogueOpAmp {
 
 std::span<const CatalogueOpAmp> OpAmpCatalogue();
 
-// What the model takes where the datasheets give no figure: the open-loop gain at DC (the
-// swing from each rail is supply.h's ModelSwingFromRailV).
-inline constexpr double ModelA0 = 1e5;
+// Where the datasheets give no figure the model takes circuit.h's ModelA0 and supply.h's
+// ModelSwingFromRailV.
 
 // The first reason a part will not do, in the order tested; Suitable when none.
 enum class Verdict {

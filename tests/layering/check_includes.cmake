@@ -1,6 +1,7 @@
 # The include directions of the tree: each folder includes only itself and the folders it is
 # written to build on, so that the filter design knows no window, the analysis no front-end,
-# and no front-end another's headers. Any other #include "folder/…" between them fails.
+# and no front-end another's headers. Any other #include "folder/…" between them fails, and so
+# does a circle of the page's static imports (web/src/*.js).
 # cmake -DSOURCE_DIR=… -P check_includes.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -64,6 +65,32 @@ foreach(rule IN LISTS rules)
             endif()
         endforeach()
     endforeach()
+endforeach()
+
+# The page's modules: what each imports statically, then whether any reaches itself.
+file(GLOB modules RELATIVE "${SOURCE_DIR}/web/src" "${SOURCE_DIR}/web/src/*.js")
+foreach(module IN LISTS modules)
+    file(STRINGS "${SOURCE_DIR}/web/src/${module}" lines REGEX "^import .* from '\\./[^']+'")
+    set(imports_${module} "")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE ".* from '\\./([^']+)'.*" "\\1" imported "${line}")
+        list(APPEND imports_${module} "${imported}")
+    endforeach()
+endforeach()
+foreach(module IN LISTS modules)
+    set(reached "")
+    set(next ${imports_${module}})
+    while(next)
+        list(POP_FRONT next current)
+        if(current IN_LIST reached)
+            continue()
+        endif()
+        list(APPEND reached "${current}")
+        list(APPEND next ${imports_${current}})
+    endwhile()
+    if(module IN_LIST reached)
+        list(APPEND faults "web/src/${module}: imports itself through ${imports_${module}}")
+    endif()
 endforeach()
 
 if(faults)

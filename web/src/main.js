@@ -129,6 +129,8 @@ function answerPress(control, entries) {
 }
 
 async function afterWrites(button, entries) {
+  // Azzera: the link the page was opened with no longer describes the window.
+  if (button === 'Command2' && location.hash) history.replaceState(null, '', `${location.pathname}${location.search}`);
   if (button === 'Command1') {
     // The earlier design's figures go in the frame that shows the new results.
     panel?.blank();

@@ -8,7 +8,8 @@
 // panel_actions.js's.
 import { analyse, choices } from './analysis.js';
 import { drawPlot } from './plot.js';
-import { buildPanel, clearTable, element, fillChoice, fillTable } from './panel_view.js';
+import { buildPanel } from './panel_view.js';
+import { clearTable, element, fillChoice, fillTable } from './panel_elements.js';
 import { copyText, downloadNetlist } from './panel_actions.js';
 import { blankBench, chooseSupply, endBench, labelBench, opAmpButton, renderBench, sharedSupply, wireBench } from './panel_bench.js';
 import { buildCombinations, clearCombinations, fillCombinations, useButton } from './panel_combinations.js';

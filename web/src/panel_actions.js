@@ -1,6 +1,6 @@
 // What the panel hands out: a text copied to the clipboard, the netlist downloaded as a file.
 // Each says in the panel's status line what it did.
-import { element } from './panel_view.js';
+import { element } from './panel_elements.js';
 
 /**
  * @param {string} text

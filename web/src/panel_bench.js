@@ -2,7 +2,7 @@
 // controls and tables, the buttons Stampa and Distinta base (CSV), and the sheet itself, on
 // the page only for print (panel.css). The texts are the module's, labels included (set once
 // the module's choices are read); here they are placed.
-import { choiceField, element, fillTable, fillUseColumn, id, numberInput, table, useButtonOf, withNote } from './panel_view.js';
+import { choiceField, element, fillTable, fillUseColumn, id, numberInput, table, useButtonOf, withNote } from './panel_elements.js';
 
 /**
  * The bench's elements: the supply's group, the op-amps' table for the op-amp's group, the

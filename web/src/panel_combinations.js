@@ -1,7 +1,7 @@
 // The panel's combinations: the heading of what is analysed, the table "Combinazioni migliori"
 // with a button "Usa" at each row, and the heading that names the circuit analysed. Placed as
 // the module's document says; which row is taken is the panel's.
-import { clearTable, element, fillTable, fillUseColumn, id, table, useButtonOf, withNote } from './panel_view.js';
+import { clearTable, element, fillTable, fillUseColumn, id, table, useButtonOf, withNote } from './panel_elements.js';
 
 /**
  * The elements, placed before `before` in the panel.

@@ -265,6 +265,13 @@ test('the share link carries the five texts and fills the boxes, and nothing run
   await opened.getByRole('button', { name: 'Calcola' }).click();
   await settled(opened);
   assert.equal((await table(opened, 'Analisi-valori')).rows[1][2], '16 kΩ');
+  // Azzera: the address no longer carries the texts emptied; a reload opens an empty window.
+  await opened.getByRole('button', { name: 'Azzera' }).click();
+  await opened.waitForFunction(() => location.hash === '');
+  assert.equal(opened.url(), site.url);
+  await opened.reload();
+  await opened.waitForFunction(() => document.activeElement?.id === 'Text1');
+  assert.deepEqual(await texts(opened, entries), ['', '', '', '', '']);
   assert.deepEqual([...problems, ...openedProblems], []);
 });
 
