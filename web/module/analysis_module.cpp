@@ -269,8 +269,9 @@ PB_EXPORT(pb_analysis_opamp) void AnalysisOpAmp(std::uint32_t part) {
 
 // The panel's inputs and choices, as JSON: {"inputs": [names, in the order of
 // pb_analysis_input], "series", "capacitors" and "supply": {"label", "names", "chosen"},
-// "supplyVolts": the text each kind of supply starts from (whole volts), and "bench": the
-// labels of the supply's and the sheet's controls}.
+// "supplyVolts": the text each kind of supply starts from (whole volts), "opAmps": the parts of
+// the catalogue by name (pb_analysis_opamp's numbers from 1), and "bench": the labels of the
+// supply's and the sheet's controls}.
 PB_EXPORT(pb_analysis_choices) const Text* AnalysisChoices() {
     JsonWriter json;
     json.Open(u'{');
@@ -284,6 +285,11 @@ PB_EXPORT(pb_analysis_choices) const Text* AnalysisChoices() {
     const analysis::SupplyChoice supply = analysis::SupplyKindChoice(u',');
     WriteChoice(json, u"supply", supply.choice);
     json.Strings(u"supplyVolts", supply.volts);
+    json.Key(u"opAmps");
+    json.Open(u'[');
+    for (const analysis::CatalogueOpAmp& part : analysis::OpAmpCatalogue())
+        json.Value(part.part);
+    json.Close(u']');
     const analysis::BenchLabels labels = analysis::BenchLabelsOf();
     json.Key(u"bench");
     json.Open(u'{');

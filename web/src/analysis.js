@@ -191,6 +191,7 @@
  * @property {Choice} supply      dual or single
  * @property {string[]} supplyVolts  the volts each kind of supply starts from, in its order
  * @property {BenchLabels} bench
+ * @property {string[]} opAmps  the parts of the catalogue by name, part 1 first (pb_analysis_opamp)
  */
 
 /**

@@ -134,10 +134,18 @@ export class AnalysisPanel {
 
   applyChoices() {
     const v = this.view;
-    const { series, capacitors, supply, volts } = this.pending;
+    const { series, capacitors, supply, volts, inputs, opAmp } = this.pending;
     if (series && this.names.series.names.includes(series)) v.series.select.value = series;
     if (capacitors && this.names.capacitors.names.includes(capacitors)) v.capacitors.select.value = capacitors;
     chooseSupply(v.bench, this.names, supply, volts);
+    for (const [name, text] of Object.entries(inputs ?? {})) if (v.inputs[name]) v.inputs[name].input.value = text;
+    // The op-amp: the single-pole model, or a part of the catalogue by its name.
+    const part = this.names.opAmps.indexOf(opAmp) + 1;
+    if (opAmp === 'polo') v.singlePole.checked = true;
+    else if (part) {
+      this.opAmpPart = part;
+      v.catalogue.checked = true;
+    }
   }
 
   /** A row of the combinations taken into the rest of the panel; the focus stays on its button. */
@@ -348,9 +356,14 @@ export class AnalysisPanel {
     v.netlist.value = d.netlist;
     // The choices the panel starts with go without saying.
     const chosen = (field, choice) => (field.select.value === choice.names[choice.chosen] ? undefined : field.select.value);
+    // The inputs typed, those still at their start left out; the supply's volts go with it.
+    const inputs = Object.fromEntries(Object.entries(v.inputs)
+      .filter(([name, { input }]) => name !== 'supplyVolts' && input.value !== input.defaultValue)
+      .map(([name, { input }]) => [name, input.value]));
     v.link.href = this.fragmentOf(this.entries, {
       series: chosen(v.series, this.names.series), capacitors: chosen(v.capacitors, this.names.capacitors),
-      ...sharedSupply(v.bench, this.names), taken: this.taken, parts: this.parts ?? undefined,
+      ...sharedSupply(v.bench, this.names), taken: this.taken, parts: this.parts ?? undefined, inputs,
+      opAmp: v.singlePole.checked ? 'polo' : v.catalogue.checked ? d.opAmpsUse.takenName : undefined,
     });
     // The part taken is offered among the op-amps of the plot, by its name.
     if (d.opAmpsUse.taken) v.catalogueLabel.textContent = `${d.opAmpsUse.takenName} (dal catalogo)`;

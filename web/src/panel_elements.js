@@ -32,7 +32,8 @@ export function numberInput(id, label, value) {
     id, type: 'text', inputmode: 'decimal', autocomplete: 'off', spellcheck: 'false',
     className: 'panel-input', 'aria-describedby': `${id}-hint`,
   }));
-  input.value = value;
+  // The start, which a link leaves out when the text is still it.
+  input.defaultValue = value;
   const hint = element('span', { id: `${id}-hint`, className: 'panel-hint' });
   wrapper.append(element('label', { for: id }, label), input, hint);
   return { wrapper, input, hint };

@@ -15,7 +15,16 @@ const partKeys = ['pR1', 'pR2', 'pR3', 'pC1', 'pC2'];
  * @property {string} [volts]       the supply's volts as typed
  * @property {number} [taken]       the row of the combinations taken, 0 the nearest values
  * @property {string[]} [parts]     the texts of the boxes R1 … C2 of parts given
+ * @property {Object<string, string>} [inputs]  the panel's texts typed (tolerances, amplitude,
+ *   GBW, load) by the module's names of its inputs
+ * @property {string} [opAmp]       'polo' for the single-pole op-amp, or the name of a part of
+ *   the catalogue taken; the ideal op-amp unless said
  */
+
+/** The fragment's keys of the panel's inputs, by the module's names; the supply's volts apart. */
+const inputKeys = {
+  resistorTolerance: 'tolleranza-r', capacitorTolerance: 'tolleranza-c', amplitude: 'ampiezza', gbw: 'gbw', load: 'carico',
+};
 
 const pair = (key, text) => `${key}=${encodeURIComponent(text)}`;
 
@@ -33,6 +42,9 @@ export function fragmentOf(entries, choices = {}) {
   if (choices.supply) pairs.push(pair('alimentazione', choices.supply));
   if (choices.volts !== undefined) pairs.push(pair('tensione', choices.volts));
   if (choices.taken) pairs.push(pair('riga', String(choices.taken)));
+  for (const [name, key] of Object.entries(inputKeys))
+    if (choices.inputs?.[name] !== undefined) pairs.push(pair(key, choices.inputs[name]));
+  if (choices.opAmp) pairs.push(pair('operazionale', choices.opAmp));
   return `#${pairs.join('&')}`;
 }
 
@@ -76,6 +88,9 @@ export function choicesOf(fragment) {
   if (pairs.has('tensione')) choices.volts = pairs.get('tensione');
   if (/^[0-9]{1,2}$/.test(pairs.get('riga') ?? '')) choices.taken = Number(pairs.get('riga'));
   if (partKeys.some((key) => pairs.has(key))) choices.parts = partKeys.map((key) => pairs.get(key) ?? '');
+  const inputs = Object.entries(inputKeys).filter(([, key]) => pairs.has(key));
+  if (inputs.length) choices.inputs = Object.fromEntries(inputs.map(([name, key]) => [name, pairs.get(key)]));
+  if (pairs.has('operazionale')) choices.opAmp = pairs.get('operazionale');
   return choices;
 }
 

@@ -224,6 +224,46 @@ test('the sheet of TL072, OP07 and TL074 on each supply: the pins, the supply an
   assert.deepEqual(problems, []);
 });
 
+test('the link keeps the tolerances, the amplitude, the load and the op-amp, and opens them in a fresh page', async () => {
+  const { page, problems } = await site.open(italian);
+  await calcola(page);
+  await singleSupply(page);
+  const typed = { 'Tolleranza dei resistori (%)': '0,1', 'Tolleranza dei condensatori (%)': '2',
+    'Ampiezza d’uscita (V di picco)': '0,5', 'Carico (kΩ)': '4,7' };
+  for (const [label, text] of Object.entries(typed)) {
+    await page.getByLabel(label).fill(text);
+    await page.getByLabel(label).press('Tab');
+    await settled(page);
+  }
+  await page.getByRole('button', { name: 'Usa TL074', exact: true }).click();
+  await settled(page);
+  await page.waitForFunction(() => document.getElementById('Analisi-netlist')?.value.includes('U1 TL074'));
+  const netlist = await page.getByLabel('Netlist SPICE').inputValue();
+  const tolerances = await rows(page, 'Analisi-tolleranze');
+  const href = await page.getByRole('link', { name: 'Collegamento a questo progetto' }).getAttribute('href');
+  assert.equal(href, '#A=20&B=100&fo=1000&C1=1E-8&C2=1E-8&alimentazione=singola%20V'
+    + '&tolleranza-r=0%2C1&tolleranza-c=2&ampiezza=0%2C5&carico=4%2C7&operazionale=TL074');
+
+  const { page: opened, problems: openedProblems } = await site.open(italian);
+  await opened.goto(`${site.url}${href}`);
+  await opened.waitForFunction(() => document.activeElement?.id === 'Text1');
+  await opened.getByRole('button', { name: 'Calcola' }).click();
+  await settled(opened);
+  await opened.waitForFunction(() => document.getElementById('Analisi-netlist')?.value.includes('U1 TL074'));
+  for (const [label, text] of Object.entries(typed)) assert.equal(await opened.getByLabel(label).inputValue(), text, label);
+  assert.equal(await opened.getByRole('radio', { name: 'TL074 (dal catalogo)' }).isChecked(), true);
+  assert.equal(await opened.getByLabel('Netlist SPICE').inputValue(), netlist);
+  assert.deepEqual(await rows(opened, 'Analisi-tolleranze'), tolerances);
+  // The single-pole op-amp of a GBW typed travels too.
+  await opened.getByRole('radio', { name: 'a polo singolo' }).check();
+  await opened.getByLabel('GBW (MHz)').fill('3');
+  await opened.getByLabel('GBW (MHz)').press('Tab');
+  await settled(opened);
+  const pole = await opened.getByRole('link', { name: 'Collegamento a questo progetto' }).getAttribute('href');
+  assert.ok(pole.includes('&gbw=3&') && pole.endsWith('&operazionale=polo'), pole);
+  assert.deepEqual([...problems, ...openedProblems], []);
+});
+
 test('Distinta base (CSV): one row a part, read by Python\'s csv', async () => {
   const { page, problems } = await site.open(italian);
   await calcola(page);
