@@ -230,20 +230,24 @@ static_assert(std::all_of(schematic.begin(), schematic.end(), Drawable),
 
 // The picture as drawn for a screen of `scale` device pixels to a pixel: each pixel of a line
 // becomes a square of `stroke` device pixels at its scaled place, so every line keeps one
-// whole width; the lettering is its bitmap at the whole factor `letterScale`, centred where
-// the scaled text would stand. At a whole scale k both are k: the 1× picture in k × k blocks.
+// whole width; each pixel of the lettering covers the device pixels from its scaled corner to
+// the next pixel's, both rounded, so the letters grow with the picture. Rounded, not floored:
+// a letter keeps white between it and a slanted side a pixel away (the 0 beside the ground at
+// 150 %). At a whole scale k both are k × k: the 1× picture in blocks.
 struct Canvas {
     GreyImage image;
     double scale = 1;
     int stroke = 1;
-    int letterScale = 1;
 
     int Device(int pixel) const { return static_cast<int>(std::floor(pixel * scale)); }
-    void Block(int x, int y, int size) {
-        for (int row = std::max(y, 0); row < std::min(y + size, image.height); ++row)
-            for (int column = std::max(x, 0); column < std::min(x + size, image.width); ++column)
+    void Fill(int left, int top, int right, int bottom) {  // right and bottom excluded
+        for (int row = std::max(top, 0); row < std::min(bottom, image.height); ++row)
+            for (int column = std::max(left, 0); column < std::min(right, image.width); ++column)
                 image.pixels[static_cast<std::size_t>(row * image.width + column)] = ink;
     }
+    void Block(int x, int y, int size) { Fill(x, y, x + size, y + size); }
+    int Rounded(int pixel) const { return static_cast<int>(std::lround(pixel * scale)); }
+    void Cell(Point p) { Fill(Rounded(p.x), Rounded(p.y), Rounded(p.x + 1), Rounded(p.y + 1)); }
 };
 
 void Set(Canvas& canvas, Point p) {
@@ -303,27 +307,16 @@ void ZigZag(Canvas& canvas, Point a, Point b) {
     Line(canvas, from, b);
 }
 
-int TextWidth(std::string_view text) {
-    int width = -letterSpacing;
-    for (char character : text)
-        width += static_cast<int>(FindGlyph(character)->rows[0].size()) + letterSpacing;
-    return width;
-}
-
 void Lettering(Canvas& canvas, Point at, std::string_view text) {
-    const int k = canvas.letterScale;
-    const int width = TextWidth(text);
-    int x = static_cast<int>(std::floor((at.x + width / 2.0) * canvas.scale - width * k / 2.0));
-    const int y =
-        static_cast<int>(std::floor((at.y + glyphHeight / 2.0) * canvas.scale - glyphHeight * k / 2.0));
+    int x = at.x;
     for (char character : text) {
         const Glyph& glyph = *FindGlyph(character);
         for (int row = 0; row < glyphHeight; ++row) {
             const std::string_view bits = glyph.rows[static_cast<std::size_t>(row)];
             for (std::size_t column = 0; column < bits.size(); ++column)
-                if (bits[column] == '#') canvas.Block(x + static_cast<int>(column) * k, y + row * k, k);
+                if (bits[column] == '#') canvas.Cell({x + static_cast<int>(column), at.y + row});
         }
-        x += (static_cast<int>(glyph.rows[0].size()) + letterSpacing) * k;
+        x += static_cast<int>(glyph.rows[0].size()) + letterSpacing;
     }
 }
 
@@ -380,8 +373,6 @@ GreyImage SchematicPicture(double scale) {
     Canvas canvas;
     canvas.scale = scale;
     canvas.stroke = std::max(1, static_cast<int>(std::lround(scale)));
-    // Larger letters than the scale would crowd the op-amp's pins.
-    canvas.letterScale = std::max(1, static_cast<int>(std::floor(scale)));
     const int width = static_cast<int>(pictureWidth * scale);
     const int height = static_cast<int>(pictureHeight * scale);
     canvas.image = GreyImage{width, height,

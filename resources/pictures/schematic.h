@@ -11,8 +11,8 @@ GreyImage SchematicPicture();
 
 // The picture for a screen of `scale` device pixels to a pixel, drawn there from its
 // primitives: ⌊419·scale⌋ × ⌊187·scale⌋, lines of one whole width (scale rounded, at least 1),
-// the lettering at the whole part of the scale. At a whole scale k it is the picture in k × k
-// blocks.
+// each pixel x of the lettering the block from x·scale to (x + 1)·scale, both rounded. At a
+// whole scale k it is the picture in k × k blocks.
 GreyImage SchematicPicture(double scale);
 
 }  // namespace resources

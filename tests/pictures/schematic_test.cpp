@@ -33,18 +33,22 @@ bool Black(int x, int y) {
 // A set of black pixels that touch, corners included: its size and extent.
 struct Ink {
     int pixels = 0;
-    int x0 = width, y0 = height, x1 = -1, y1 = -1;
+    int x0 = -1, y0 = -1, x1 = -1, y1 = -1;
 };
 
-std::vector<Ink> InkShapes() {
-    std::vector<bool> seen(static_cast<std::size_t>(width * height));
+std::vector<Ink> InkShapes(const GreyImage& image) {
+    const auto black = [&image](int x, int y) {
+        return x >= 0 && x < image.width && y >= 0 && y < image.height &&
+               image.pixels[static_cast<std::size_t>(y * image.width + x)] == 0;
+    };
+    std::vector<bool> seen(static_cast<std::size_t>(image.width * image.height));
     std::vector<Ink> shapes;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            if (!Black(x, y) || seen[std::size_t(y * width + x)]) continue;
-            Ink ink;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            if (!black(x, y) || seen[std::size_t(y * image.width + x)]) continue;
+            Ink ink{0, x, y, x, y};
             std::vector<std::pair<int, int>> todo{{x, y}};
-            seen[std::size_t(y * width + x)] = true;
+            seen[std::size_t(y * image.width + x)] = true;
             while (!todo.empty()) {
                 const auto [cx, cy] = todo.back();
                 todo.pop_back();
@@ -55,14 +59,22 @@ std::vector<Ink> InkShapes() {
                 ink.y1 = std::max(ink.y1, cy);
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx)
-                        if (const std::size_t at = std::size_t((cy + dy) * width + cx + dx);
-                            Black(cx + dx, cy + dy) && !seen[at]) {
-                            seen[at] = true;
+                        if (black(cx + dx, cy + dy) &&
+                            !seen[std::size_t((cy + dy) * image.width + cx + dx)]) {
+                            seen[std::size_t((cy + dy) * image.width + cx + dx)] = true;
                             todo.push_back({cx + dx, cy + dy});
                         }
             }
             shapes.push_back(ink);
         }
+    return shapes;
+}
+
+// The shapes less the largest, the circuit: the letters.
+std::vector<Ink> Letters(std::vector<Ink> shapes) {
+    const auto fewer = [](const Ink& a, const Ink& b) { return a.pixels < b.pixels; };
+    const auto circuit = std::max_element(shapes.begin(), shapes.end(), fewer);
+    if (circuit != shapes.end()) shapes.erase(circuit);
     return shapes;
 }
 
@@ -86,7 +98,7 @@ TEST(SchematicPicture, IsPureBlackAndWhite) {
 // the pin numbers 2, 3, 4, 1 and 11 (six), V- (one: the minus touches the V), V+ and Vo (two
 // each), the ground's 0 and the two polarity marks: 27 pieces, each a letter's size.
 TEST(SchematicPicture, IsOneDrawingOfTheCircuitAndTheLettersAlone) {
-    const std::vector<Ink> shapes = InkShapes();
+    const std::vector<Ink> shapes = InkShapes(Picture());
     ASSERT_FALSE(shapes.empty());
     const auto circuit = std::max_element(
         shapes.begin(), shapes.end(), [](const Ink& a, const Ink& b) { return a.pixels < b.pixels; });
@@ -335,6 +347,51 @@ TEST(SchematicPictureAtScale, FractionalScalesKeepOneLineWidth) {
             while (ink(last + 1, row)) ++last;
             EXPECT_EQ(last - first + 1, c.stroke) << "row " << y;
         }
+    }
+}
+
+// At 125, 150 and 175 % the lettering grows with the lines: the 27 letters of the 1× picture
+// stay apart from the circuit and from each other, each where the scale puts it and that many
+// times larger, within a device pixel at every edge, none cut at the picture's edge.
+TEST(SchematicPictureAtScale, LetteringGrowsWithThePicture) {
+    const std::vector<Ink> drawn = Letters(InkShapes(Picture()));
+    ASSERT_EQ(drawn.size(), 27u);
+    for (const double scale : {1.25, 1.5, 1.75}) {
+        SCOPED_TRACE(scale);
+        const GreyImage scaled = SchematicPicture(scale);
+        const std::vector<Ink> letters = Letters(InkShapes(scaled));
+        ASSERT_EQ(letters.size(), drawn.size());
+        for (const Ink& letter : drawn) {
+            // How far a piece's edges lie from this letter's, scaled, in device pixels.
+            const auto off = [&](const Ink& ink) {
+                return std::max({std::abs(ink.x0 - letter.x0 * scale),
+                                 std::abs(ink.x1 + 1 - (letter.x1 + 1) * scale),
+                                 std::abs(ink.y0 - letter.y0 * scale),
+                                 std::abs(ink.y1 + 1 - (letter.y1 + 1) * scale)});
+            };
+            const Ink& nearest = *std::min_element(
+                letters.begin(), letters.end(),
+                [&](const Ink& a, const Ink& b) { return off(a) < off(b); });
+            EXPECT_LE(off(nearest), 1.0) << "the letter at (" << letter.x0 << "," << letter.y0
+                                         << "): ink from (" << nearest.x0 << "," << nearest.y0
+                                         << ") to (" << nearest.x1 << "," << nearest.y1 << ")";
+        }
+
+        // The label R1, its ink from (52, 53) to (61, 59) at 1×: two pieces, about 7·scale
+        // high and 10·scale wide.
+        const double left = 50 * scale, top = 51 * scale, right = 64 * scale, bottom = 62 * scale;
+        Ink label{0, scaled.width, scaled.height, -1, -1};
+        int pieces = 0;
+        for (const Ink& ink : letters)
+            if (ink.x0 >= left && ink.x1 < right && ink.y0 >= top && ink.y1 < bottom) {
+                ++pieces;
+                label = {label.pixels + ink.pixels, std::min(label.x0, ink.x0),
+                         std::min(label.y0, ink.y0), std::max(label.x1, ink.x1),
+                         std::max(label.y1, ink.y1)};
+            }
+        EXPECT_EQ(pieces, 2);
+        EXPECT_NEAR(label.y1 - label.y0 + 1, 7 * scale, 1.0);
+        EXPECT_NEAR(label.x1 - label.x0 + 1, 10 * scale, 1.0);
     }
 }
 

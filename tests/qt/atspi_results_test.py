@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """The program as a screen reader meets it over AT-SPI: the window as a frame, the schematic
-described, the worked example typed into entry boxes whose text is one attribute run,
-Calcola, Dimensiona C1 e C2 and Azzera pressed, each result's name, description, text,
-caption label and the events that told of it, and the one notification of each press's
-results. Runs inside a private D-Bus session and X server
-(atspi_results_test.sh). Usage: atspi_results_test.py PROGRAM DECIMAL_SEPARATOR"""
+described, the entry boxes described, the worked example typed into them, their text one
+attribute run, Calcola, Dimensiona C1 e C2 and Azzera (twice) pressed, each result's name,
+description, text, caption label and the events that told of it, the one notification of each
+press, and Dimensiona C1 e C2 again with fo out of band. Runs inside a private D-Bus session
+and X server (atspi_results_test.sh). Usage: atspi_results_test.py PROGRAM DECIMAL_SEPARATOR"""
 import subprocess
 import sys
 
@@ -14,13 +14,16 @@ from atspi_support import (Atspi, check, children, failures, launch_accessibilit
 
 program, point = sys.argv[1], sys.argv[2]
 
-# Accessible name, caption label, text typed.
+# Accessible name, caption label, text typed, description.
 ENTRIES = [
-    ("A, guadagno a fo, in dB", "A", "20"),
-    ("B, larghezza di banda a -3 dB, in Hz", "B", "100"),
-    ("fo, frequenza di centro banda, in Hz", "fo", "1000"),
-    ("C1, condensatore C1, in F", "C1", "1E-8"),
-    ("C2, condensatore C2, in F", "C2", "1E-8"),
+    ("A, guadagno a fo, in dB", "A", "20",
+     "Guadagno a centro banda A in decibel, massimo 40 dB, per esempio 20"),
+    ("B, larghezza di banda a -3 dB, in Hz", "B", "100",
+     "Larghezza di banda B fra i punti a -3 dB, in hertz"),
+    ("fo, frequenza di centro banda, in Hz", "fo", "1000",
+     "Frequenza di centro banda fo in hertz, per esempio 1000"),
+    ("C1, condensatore C1, in F", "C1", "1E-8", "Capacità di C1 in farad, per esempio 1E-8"),
+    ("C2, condensatore C2, in F", "C2", "1E-8", "Capacità di C2 in farad, per esempio 1E-8"),
 ]
 # Name while empty, caption label, caption after the worked example, name with it, description.
 RESULTS = [
@@ -34,6 +37,10 @@ RESISTORS = RESULTS[:3]
 # What a press tells at once, with the decimal separator in use.
 TOLD_BY_CALCOLA = "R1: 159.15E+02 ohm, R2: 837.66E+00 ohm, R3: 318.31E+03 ohm"
 TOLD_BY_DIMENSIONA = "C1 suggerito: 100E-10 farad, C2 suggerito: 120E-10 farad"
+TOLD_BY_AZZERA = "Campi svuotati: A, B, fo, C1, C2, R1, R2 e R3"
+# Dimensiona C1 e C2 with fo below the bands: each suggestion's name, a word without a unit.
+OUT_OF_BAND_FO = "0.1"
+OUT_OF_BAND = ["C1 suggerito: fuori banda", "C2 suggerito: fuori banda"]
 # Where each part of the circuit sits, as the schematic's description must say.
 CIRCUIT_PARTS = ["Vi", "R1", "R2", "R3", "C1", "C2", "Vo", "massa", "invertente"]
 
@@ -128,7 +135,7 @@ def main():
         by_name = {}
         for node in nodes:
             by_name.setdefault(node.get_name(), node)
-        entries = [by_name[name] for name, _, _ in ENTRIES]
+        entries = [by_name[name] for name, *_ in ENTRIES]
         results = [by_name[name] for name, *_ in RESULTS]
 
         # The schematic tells where each part of the circuit sits.
@@ -155,8 +162,10 @@ def main():
             check(node.get_role() == Atspi.Role.LABEL, f"{empty}: role {node.get_role_name()}")
             check(text_of(node) == "", f"{empty}: text {text_of(node)!r} before any command")
             check(labels(node) == [caption], f"{empty}: labelled by {labels(node)}")
-        for node, (name, caption, typed) in zip(entries, ENTRIES):
+        for node, (name, caption, typed, description) in zip(entries, ENTRIES):
             check(labels(node) == [caption], f"{name}: labelled by {labels(node)}")
+            check(node.get_description() == description,
+                  f"{name}: description {node.get_description()!r}")
             Atspi.EditableText.set_text_contents(node, typed)
             check(pump(lambda: text_of(node) == typed, 5), f"{name}: reads {text_of(node)!r}")
             check(one_run(node), f"{name}: attribute runs not the whole text")
@@ -192,11 +201,12 @@ def main():
             check(value in told(node, "object:text-changed:insert"), f"{empty}: no text inserted")
             check(told(node, "object:property-change:accessible-name"), f"{empty}: no name change")
 
-        # Azzera empties R1, R2 and R3 and says so; the suggested capacitors stay.
+        # Azzera empties the entries, R1, R2 and R3 and says so; the suggested capacitors stay.
         del events[:]
         press_named(frame, "Azzera")
-        pump(lambda: all(text_of(n) == "" for n in results[:3]), 10)
-        check(not shown(0), f"Azzera told {shown(0)}")
+        pump(lambda: all(text_of(n) == "" for n in results[:3]) and shown(0), 10)
+        pump(lambda: False, 0.3)
+        check(shown(0) == [TOLD_BY_AZZERA], f"Azzera told {shown(0)}")
         for node, (row, value) in zip(results, expected):
             empty = row[0]
             if row in RESISTORS:
@@ -206,6 +216,35 @@ def main():
             else:
                 check(text_of(node) == value, f"{empty}: text {text_of(node)!r} after Azzera")
                 check(not told(node, "object:text-changed:delete"), f"{empty}: told of a change")
+        for node, (name, *_) in zip(entries, ENTRIES):
+            check(text_of(node) == "", f"{name}: reads {text_of(node)!r} after Azzera")
+
+        # Pressed again on emptied fields, Azzera says so again, though the words are the same.
+        since = len(events)
+        press_named(frame, "Azzera")
+        pump(lambda: shown(since), 10)
+        pump(lambda: False, 0.3)
+        check(shown(since) == [TOLD_BY_AZZERA], f"Azzera again told {shown(since)}")
+
+        # fo below the bands: both suggestions named by a word alone, and told so, no unit.
+        fo = entries[2]
+        Atspi.EditableText.set_text_contents(fo, OUT_OF_BAND_FO)
+        check(pump(lambda: text_of(fo) == OUT_OF_BAND_FO, 5), f"fo reads {text_of(fo)!r}")
+        since = len(events)
+        press_named(frame, "Dimensiona C1 e C2")
+        pump(lambda: shown(since), 10)
+        pump(lambda: False, 0.3)
+        told_out_of_band = shown(since)
+        check(told_out_of_band == [", ".join(OUT_OF_BAND)], f"fo of 0.1 told {told_out_of_band}")
+        check(not any("farad" in line for line in told_out_of_band), "a unit told without a number")
+        for node, (row, _), name_now in zip(results[3:], expected[3:], OUT_OF_BAND):
+            empty = row[0]
+            check(pump(lambda: fresh_name(node) == name_now, 5),
+                  f"{empty}: name {fresh_name(node)!r} with fo of 0.1")
+            check(text_of(node) == "fuori banda", f"{empty}: text {text_of(node)!r}")
+            check(any(type_ == "object:property-change:accessible-name" and source == node
+                      for type_, source, _, _ in events[since:]), f"{empty}: no name change")
+            check(characters_in_place(node), f"{empty}: characters out of place")
     finally:
         stop(app, launcher)
     if failures:

@@ -149,16 +149,21 @@ private slots:
             QCOMPARE(shown.count(row.name), 1);
         QVERIFY(!form->isMaximized() && !form->isMinimized());
         QVERIFY(!(form->windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
-        QCOMPARE(form->minimumSize(), QSize(0, 0));
+        QCOMPARE(form->minimumSize(), QSize(616, 404));
     }
 
+    // Larger, the controls keep their places; never smaller than the form, so none is cut.
     void resizingKeepsEveryPlace() {
         QList<QRect> before;
         for (const Row& row : controlRows)
             before << Find(row.name)->geometry();
-        for (const QSize size : {QSize(900, 700), QSize(200, 150), QSize(616, 404)}) {
-            form->resize(size);
-            QTRY_COMPARE(form->size(), size);
+        const struct {
+            QSize asked, got;
+        } sizes[] = {{{900, 700}, {900, 700}}, {{200, 150}, {616, 404}}, {{1000, 300}, {1000, 404}},
+                     {{500, 600}, {616, 600}}, {{616, 404}, {616, 404}}};
+        for (const auto& [asked, got] : sizes) {
+            form->resize(asked);
+            QTRY_COMPARE(form->size(), got);
             for (int i = 0; i < int(controlRows.size()); ++i)
                 QCOMPARE(Find(controlRows[i].name)->geometry(), before[i]);
         }

@@ -1,6 +1,7 @@
 // Form1 on a high-dpi screen, at the QT_SCALE_FACTOR that CTest sets (2 or 1.5): every control
 // keeps its 96-dpi place in logical pixels; the schematic is drawn black on white with lines of
-// one whole width, and at a whole scale it and the icon are their pixels as blocks.
+// one whole width and lettering that grows with it, and at a whole scale it and the icon are
+// their pixels as blocks.
 // Screenshots go into the working folder.
 #include "window/qt/form1.h"
 
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -136,7 +138,7 @@ private slots:
     }
 
     // At any scale the picture is black on white, every wire one whole width (the scale
-    // rounded) wherever it is crossed, and the lettering its bitmap at the scale's whole part.
+    // rounded) wherever it is crossed, and the lettering grown with the picture.
     void schematicIsCrisp() {
         const QImage grab = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
         Save(grab, QStringLiteral("hidpi-%1-window.png").arg(Percent()));
@@ -170,17 +172,39 @@ private slots:
                                     .arg(wire.x).arg(wire.y).arg(last - first + 1)));
         }
 
-        // "Vo", alone in its corner: the same glyph pixels, each a block of the scale's whole part.
-        const int letter = int(scale);
+        // "Vo", alone in its corner, grows with the picture: its ink as many times taller and
+        // wider as the scale, within a device pixel, and ⌊scale⌋² to ⌈scale⌉² times as much.
         const QImage picture = SchematicImage().convertToFormat(QImage::Format_RGB32);
+        QRect drawn, grown;
         int pictureInk = 0, shownInk = 0;
         for (int y = 72; y <= 86; ++y)
             for (int x = 390; x <= 411; ++x)
-                pictureInk += picture.pixel(x, y) == qRgb(0, 0, 0);
-        for (int y = int(72 * scale); y <= int(86 * scale); ++y)
-            for (int x = int(390 * scale); x <= int(411 * scale); ++x)
-                shownInk += ink(x, y);
-        QCOMPARE(shownInk, pictureInk * letter * letter);
+                if (picture.pixel(x, y) == qRgb(0, 0, 0)) {
+                    ++pictureInk;
+                    drawn |= QRect(x, y, 1, 1);
+                }
+        for (int y = int(72 * scale); y < int(87 * scale); ++y)
+            for (int x = int(390 * scale); x < int(412 * scale); ++x)
+                if (ink(x, y)) {
+                    ++shownInk;
+                    grown |= QRect(x, y, 1, 1);
+                }
+        QCOMPARE(drawn, QRect(396, 76, 10, 7));
+        const QRectF expected(drawn.x() * scale, drawn.y() * scale, drawn.width() * scale,
+                              drawn.height() * scale);
+        for (const auto& [shown, wanted] : {std::pair{grown.left(), expected.left()},
+                                            {grown.top(), expected.top()},
+                                            {grown.right() + 1, expected.right()},
+                                            {grown.bottom() + 1, expected.bottom()}})
+            QVERIFY2(std::abs(shown - wanted) <= 1,
+                     qPrintable(QStringLiteral("\"Vo\" inked over (%1, %2) %3 × %4")
+                                    .arg(grown.x()).arg(grown.y())
+                                    .arg(grown.width()).arg(grown.height())));
+        const int least = int(std::floor(scale)), most = int(std::ceil(scale));
+        QVERIFY2(shownInk >= pictureInk * least * least && shownInk <= pictureInk * most * most,
+                 qPrintable(QStringLiteral("%1 pixels of ink, %2 at 1×")
+                                .arg(shownInk)
+                                .arg(pictureInk)));
     }
 
     // At a whole scale k the picture is exactly its pixels as k × k blocks.

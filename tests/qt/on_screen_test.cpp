@@ -2,8 +2,9 @@
 // the platform CTest chooses (offscreen, or xcb on Xvfb with or without a window manager): the
 // window inside the screen; ShowMessage's box as the screen shows it (every line of the text
 // inside it, caption, one OK button without icon, even margins, centred over the window, an
-// alert, closed by Enter, Escape or OK); the coloured buttons' faces; the entry boxes' own menu
-// in Italian. What is checked on screen is read back from the screen. Screenshots go into the
+// alert, closed by Enter, Escape or OK, under a window manager its whole title on its title
+// bar); the coloured buttons' faces; the entry boxes' own menu in Italian. What is checked on
+// screen is read back from the screen. Screenshots, the whole window's among them, go into the
 // working folder.
 #include "window/qt/application.h"
 #include "window/qt/form1.h"
@@ -25,9 +26,13 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -91,6 +96,68 @@ int OtherPixels(const QImage& image, const QRect& rect, QColor colour) {
             if (image.pixel(x, y) != colour.rgb())
                 ++other;
     return other;
+}
+
+// The columns of a window's title bar that hold the text's ink, in device pixels of `screen`,
+// the whole screen. In the frame's band above the client area a pixel is ink where it stands
+// out from its row's commonest colour, the bar's own, by more than half the most that any
+// pixel stands out near the bar's middle: the text's edges are cut where they are half
+// covered, whatever colours the bar has, focused or not.
+std::vector<bool> TitleBarInk(const QImage& screen, const QWidget* window) {
+    const qreal ratio = screen.devicePixelRatio();
+    const QRect frame = Device(window->frameGeometry(), ratio) & screen.rect();
+    const int clientTop = Device(window->geometry(), ratio).top();
+    std::vector<std::vector<int>> standOut;
+    int most = 0;
+    for (int y = frame.top() + 2; y <= clientTop - 3; ++y) {
+        std::map<QRgb, int> counts;
+        for (int x = frame.left(); x <= frame.right(); ++x)
+            ++counts[screen.pixel(x, y)];
+        const QRgb bar = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                             return a.second < b.second;
+                         })->first;
+        std::vector<int>& row = standOut.emplace_back();
+        for (int x = frame.left(); x <= frame.right(); ++x) {
+            row.push_back(std::abs(qGray(screen.pixel(x, y)) - qGray(bar)));
+            if (std::abs(x - frame.center().x()) <= 60)
+                most = std::max(most, row.back());
+        }
+    }
+    std::vector<bool> inked(std::size_t(std::max(frame.width(), 0)));
+    for (const std::vector<int>& row : standOut)
+        for (std::size_t x = 0; x < row.size(); ++x)
+            if (2 * row[x] > most)
+                inked[x] = true;
+    return inked;
+}
+
+// How wide the text in the middle of a title bar is inked: from the middle, the ink followed
+// across gaps of up to 12 pixels (a word space); 0 when the middle holds none. A title cut
+// short comes out narrower, or runs on into the icon and the buttons.
+int MiddleTextWidth(const std::vector<bool>& inked) {
+    const int gap = 12, width = int(inked.size()), middle = width / 2;
+    const auto at = [&](int x) { return x >= 0 && x < width && inked[std::size_t(x)]; };
+    int left = -1, right = -1;
+    for (int x = middle - gap; x <= middle + gap; ++x)
+        if (at(x)) {
+            left = left < 0 ? x : left;
+            right = x;
+        }
+    if (left < 0)
+        return 0;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (int step = 1; step <= gap && !grew; ++step) {
+            if (at(left - step)) {
+                left -= step;
+                grew = true;
+            } else if (at(right + step)) {
+                right += step;
+                grew = true;
+            }
+        }
+    }
+    return right - left + 1;
 }
 
 // Where the box breaks a message of the golden table into lines, in Liberation Sans 8.25
@@ -168,6 +235,16 @@ private slots:
         const QRect expected = percent == "200" ? QRect(24, 83, 616, 404) : QRect(129, 83, 616, 404);
         QTRY_COMPARE(form->geometry(), expected);
         QVERIFY(form->screen()->availableGeometry().contains(form->geometry()));
+
+        // The whole window as the screen shows it, once painted: the form colour in the margin.
+        QImage shown;
+        const auto painted = [&] {
+            shown = FromScreen(form.get());
+            const QPoint margin = Device(QRect(612, 400, 1, 1), shown.devicePixelRatio()).topLeft();
+            return shown.pixelColor(margin) == QColor(192, 192, 255);
+        };
+        QTRY_VERIFY(painted());
+        Save(shown, QStringLiteral("form-%1-%2.png").arg(Where(form.get()), Percent()));
     }
 
     void boxShowsTheWholeMessage_data() {
@@ -273,6 +350,56 @@ private slots:
         Save(picture, name + ".png");
         if (!screen.isNull())
             Save(screen, name + "-screen.png");
+    }
+
+    // Under a window manager the box of a short message is wide enough for its title bar to
+    // show the whole title: the title inked as wide on its bar as on the window's, and its
+    // frame as wide as that and the 52 pixels that openbox keeps on either side of a title.
+    void boxShowsTheWholeTitle_data() {
+        QTest::addColumn<QStringList>("entries");  // Text1 … Text5
+        QTest::addColumn<QString>("button");
+        for (const std::string_view name : {"C1 zero", "C1 negative"})
+            for (const expected::MessageCase& c : expected::Messages())
+                if (c.name == name) {
+                    QStringList entries;
+                    for (const std::string_view entry : c.entries)
+                        entries << Utf8(entry);
+                    QTest::newRow(std::string(name).c_str()) << entries << Utf8(c.button);
+                }
+    }
+    void boxShowsTheWholeTitle() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, button);
+        if (Where(form.get()) != "xcb-framed")
+            QSKIP("no title bar without a window manager");
+        Type(entries);
+        bool seen = false;
+        AnswerNextBox<QDialog>(this, [&](QDialog* box) {
+            seen = true;
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            QImage screen;
+            int title = 0, onBox = 0;
+            const auto titleShown = [&] {
+                screen = box->screen()->grabWindow(0).toImage();
+                title = MiddleTextWidth(TitleBarInk(screen, form.get()));
+                onBox = MiddleTextWidth(TitleBarInk(screen, box));
+                return title > 0 && std::abs(onBox - title) <= 2;
+            };
+            // Until openbox has painted the box's frame.
+            const bool shown = QTest::qWaitFor(titleShown, 3000);
+            const QRect frame = Device(box->frameGeometry(), screen.devicePixelRatio());
+            Save(screen.copy(frame), QStringLiteral("title-%1-%2.png")
+                                         .arg(QTest::currentDataTag(), Percent())
+                                         .replace(' ', '-'));
+            qInfo("box frame %d px wide, the title inked %d px wide on it, %d on the window",
+                  frame.width(), onBox, title);
+            QVERIFY2(shown, "the box's title bar does not show the whole title");
+            QVERIFY2(frame.width() >= title + 2 * 52,
+                     qPrintable(QStringLiteral("a frame %1 px wide for a title inked %2 px wide")
+                                    .arg(frame.width()).arg(title)));
+        });
+        Click(button);
+        QVERIFY(seen);
     }
 
     // Enter, Escape and the OK button each close the box, and ShowMessage returns.

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """What Orca says to a user of the program who uses only the keyboard: the tab ring, the
-worked example typed and Calcola pressed, Dimensiona C1 e C2, a message, a box's selection
-and the window's title. Runs inside the private X server and D-Bus session that
-orca_speech_test.sh makes; ROOT holds its speech-dispatcher configuration and the logs.
+worked example typed and Calcola pressed, Dimensiona C1 e C2, Azzera pressed twice, a message,
+Dimensiona C1 e C2 with fo out of band, a box's selection and the window's title. Runs inside
+the private X server and D-Bus session that orca_speech_test.sh makes; ROOT holds its
+speech-dispatcher configuration and the logs.
 Usage: orca_speech_test.py PROGRAM ROOT"""
 import os
 import subprocess
@@ -38,6 +39,9 @@ RING = [FO, C1, C2, CALCOLA, AZZERA, ESCI, DIMENSIONA, B]
 # The worked example's results under Italian number settings, and the message of an empty A.
 RESISTORS = "R1: 159,15E+02 ohm, R2: 837,66E+00 ohm, R3: 318,31E+03 ohm"
 CAPACITORS = "C1 suggerito: 100E-10 farad, C2 suggerito: 120E-10 farad"
+EMPTIED = "Campi svuotati: A, B, fo, C1, C2, R1, R2 e R3"
+# fo of 0.1 Hz, below the bands: no capacitor, and no unit after the word.
+OUT_OF_BAND = "C1 suggerito: fuori banda, C2 suggerito: fuori banda"
 MESSAGE = message_case("A missing")[2]
 
 def spoken():
@@ -242,18 +246,31 @@ def main():
         lines = step("Dimensiona pressed", lambda: key("space"), has(CAPACITORS))
         check_told_once(lines, CAPACITORS)
 
-        # Azzera writes empty results: nothing to tell. Then a message, read whole.
+        # Azzera tells the fields emptied, and again when pressed again. Then a message, read
+        # whole.
         key("shift+Tab")
         key("shift+Tab")
         speech.wait(has(AZZERA[1]), 30)
-        lines = step("Azzera pressed", lambda: key("space"), lambda lines: False, 1.5)
-        check(not has("R1:")(lines), f"Azzera told of results: {lines}")
+        for press in ("Azzera pressed", "Azzera pressed again"):
+            lines = step(press, lambda: key("space"), has(EMPTIED))
+            check_told_once(lines, EMPTIED)
+            check(not has("R1:")(lines), f"{press}, told of results: {lines}")
         step("Shift+Tab to Calcola", lambda: key("shift+Tab"), has(CALCOLA[1]))
         lines = step("Calcola pressed with A empty", lambda: key("space"), has(MESSAGE))
         check(has(MESSAGE)(lines), f"the message was not read: {lines}")
         check(not has("R1:")(lines), f"a message told of results: {lines}")
         lines = step("message closed", lambda: key("space"), has(CALCOLA[1]))
         check(said(lines, CALCOLA), f"after the message, not back on Calcola: {lines}")
+
+        for control in (C2, C1, FO):
+            step(f"Shift+Tab to {control[0]}", lambda: key("shift+Tab"), has(control[1]))
+        type_text("0.1")
+        for _ in range(6):
+            key("Tab")
+        speech.wait(has(DIMENSIONA[1]), 30)
+        lines = step("Dimensiona pressed with fo 0.1", lambda: key("space"), has(OUT_OF_BAND))
+        check_told_once(lines, OUT_OF_BAND)
+        check(not has("farad")(lines), f"a unit told without a number: {lines}")
         print(f"time: {time.monotonic() - started:.1f} s")
     finally:
         stop(*reversed(processes))

@@ -170,6 +170,9 @@ Form1::Form1(MessageSink showMessage)
     palette.setColor(QPalette::Window, BackColour(window::Back::Form));
     setPalette(palette);
     setGeometry(OnScreen(PixelRect(window::FormRect)));
+    // Never smaller than the form, so that every control stays in reach; in logical pixels,
+    // which Qt scales to the screen's device pixels.
+    setMinimumSize(PixelRect(window::FormRect).size());
 
     // Created in tab order, so that Tab follows the table.
     for (std::size_t row = 0; row < controls_.size(); ++row)

@@ -1,6 +1,7 @@
 // A modal box with the text, one OK button, no icon and the program's title as caption; it
 // returns when the user has closed it. The text is wrapped at the width that reads best:
-// no line starts with a comma, no line holds a word alone, and the lines come out even.
+// no line starts with a comma, no line holds a word alone, and the lines come out even; the
+// box is never too narrow for its title bar to show the whole title.
 #include "window/qt/show_message.h"
 
 #include "window/control_table.h"
@@ -9,6 +10,8 @@
 #include <QAccessibleWidget>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -56,15 +59,16 @@ bool ReadsWell(const QStringList& lines) {
     });
 }
 
-// The width of the text block, at most `widest` pixels: the fewest lines that read well,
-// and of those the narrowest, so that the lines come out as even as they can.
-int TextWidth(const QString& text, const QFont& font, int widest) {
+// The width of the text block, from `least` to `widest` pixels: the fewest lines that read
+// well, and of those the narrowest, so that the lines come out as even as they can. Wrapped
+// at `least` or more, the lines break the same in a block widened to `least`.
+int TextWidth(const QString& text, const QFont& font, int least, int widest) {
     const Wrapping oneLine = Wrap(text, font, std::numeric_limits<int>::max() / 2);
     if (oneLine.width <= widest)
-        return oneLine.width;
+        return std::max(oneLine.width, least);
     Wrapping best = Wrap(text, font, widest);
     qsizetype fewest = best.lines.size() + 1;
-    for (int width = widest; width >= widest / 3; --width) {
+    for (int width = widest; width >= std::max(widest / 3, least); --width) {
         Wrapping wrapping = Wrap(text, font, width);
         if (wrapping.lines.size() > fewest)
             break;
@@ -73,7 +77,19 @@ int TextWidth(const QString& text, const QFont& font, int widest) {
             best = std::move(wrapping);
         }
     }
-    return best.width;
+    return std::max(best.width, least);
+}
+
+// How wide a frame must be for its title bar to show the whole title: the title in the
+// title-bar font, bold as window managers draw it, and room for the window icon and three
+// buttons. Openbox's Clearlooks centres the title between 52 pixels on either side at a
+// 13-pixel font, 8 of the font's heights; counted here as 10, a quarter more, for themes with
+// wider buttons.
+int TitleBarWidth(const QWidget* box) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font, box);
+    return metrics.horizontalAdvance(box->windowTitle()) + 10 * metrics.height();
 }
 
 }  // namespace
@@ -110,8 +126,10 @@ public:
         column->addWidget(buttons);
         column->setSizeConstraint(QLayout::SetFixedSize);
 
+        // As wide as the whole title needs, short messages too; long ones as they wrap.
         const int widest = std::min(480, screen()->availableGeometry().width() * 2 / 3);
-        const int width = std::max(TextWidth(text, label->font(), widest),
+        const int least = std::min(TitleBarWidth(this) - 2 * margin, widest);
+        const int width = std::max(TextWidth(text, label->font(), least, widest),
                                    buttons->sizeHint().width());
         label->setFixedSize(width, label->heightForWidth(width));
         column->activate();
