@@ -1,6 +1,6 @@
 // Build-time tool: writes the program's icon files into the folder named on the command
-// line, passabanda.ico (32 × 32 and 16 × 16, in 16 colours and in 32 bits) and
-// passabanda-<N>.png for each size N named after it. It runs on the build machine, also when
+// line, passabanda.ico (16 to 256 pixels, ProgramIconFile) and passabanda-<N>.png for each
+// size N named after it. It runs on the build machine, also when
 // the program is cross-built.
 #include <charconv>
 #include <cstdint>

@@ -218,7 +218,9 @@ Bytes IcoFile(const std::vector<IcoImage>& images) {
 Bytes ProgramIconFile() {
     const RgbImage large = IconPicture();
     const RgbImage small = ScaledIcon(16);
-    return IcoFile({{large, 32}, {large, 4}, {small, 32}, {small, 4}});
+    std::vector<IcoImage> images = {{large, 32}, {large, 4}, {small, 32}, {small, 4}};
+    for (const int size : {20, 24, 48, 256}) images.push_back({ScaledIcon(size), 32});
+    return IcoFile(images);
 }
 
 }  // namespace resources

@@ -33,8 +33,9 @@ struct IcoImage {
 // depth other than 4 or 32, a size out of range, or a 4-bit pixel outside the palette.
 std::vector<std::uint8_t> IcoFile(const std::vector<IcoImage>& images);
 
-// The program file's icon: the map at 32 × 32 and sampled down to 16 × 16 (ScaledIcon), each
-// in 16 colours and in 32 bits, the 32 × 32 32-bit image first.
+// The program file's icon: the map at 32 × 32 and sampled to 16, 20, 24, 48 and 256 pixels
+// (ScaledIcon), the sizes Windows asks for from 100 % to 200 % and for its large views; all in
+// 32 bits, 32 and 16 also in 16 colours; the 32 × 32 32-bit image first.
 std::vector<std::uint8_t> ProgramIconFile();
 
 }  // namespace resources

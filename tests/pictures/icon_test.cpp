@@ -394,12 +394,14 @@ std::vector<DecodedIcon> DecodeIco(const Bytes& ico) {
     return icons;
 }
 
-// The icon of the program file: the map in 16 colours and in 32 bits, at 32 and at 16 pixels.
-TEST(ProgramIconFile, HoldsTheMapAt32And16InSixteenColoursAndIn32Bits) {
+// The icon of the program file: the map at 32 and 16 pixels in 32 bits and in 16 colours, and
+// at 20, 24, 48 and 256 in 32 bits.
+TEST(ProgramIconFile, HoldsTheMapFrom16To256Pixels) {
     struct Entry {
         int size, colourCount, bitCount;
     };
-    const Entry expected[] = {{32, 0, 32}, {32, 16, 4}, {16, 0, 32}, {16, 16, 4}};
+    const Entry expected[] = {{32, 0, 32}, {32, 16, 4}, {16, 0, 32}, {16, 16, 4},
+                              {20, 0, 32}, {24, 0, 32}, {48, 0, 32}, {256, 0, 32}};
     const std::vector<DecodedIcon> icons = DecodeIco(resources::ProgramIconFile());
     ASSERT_EQ(icons.size(), std::size(expected));
     for (std::size_t i = 0; i < icons.size(); ++i) {
@@ -420,8 +422,8 @@ TEST(ProgramIconFile, HoldsTheMapAt32And16InSixteenColoursAndIn32Bits) {
         } else {
             EXPECT_TRUE(icon.palette.empty());
         }
-        // The 32-pixel images are the icon itself, the 16-pixel ones the icon at 16, read back
-        // pixel for pixel at either depth.
+        // The 32-pixel images are the icon itself, the others the icon at their size, read
+        // back pixel for pixel at either depth.
         const RgbImage drawn = resources::ScaledIcon(e.size);
         for (int y = 0; y < e.size; ++y)
             for (int x = 0; x < e.size; ++x)

@@ -199,9 +199,13 @@ struct GroupEntry {
 #pragma pack(pop)
 static_assert(sizeof(GroupEntry) == 14);
 
-// The group holds the map at 32 and 16 pixels, each in 16 colours and in 32 bits; every image,
-// made into an icon by Windows, shows the map's pixels; Windows picks a 32 and a 16 by size.
-TEST_F(ProgramResources, IconGroupHolds32And16AtFourAnd32Bits) {
+// The width or height of a group entry: 0 stands for 256.
+int Side(BYTE stored) { return stored == 0 ? 256 : stored; }
+
+// The group holds the map at 32 and 16 pixels, each in 16 colours and in 32 bits, and at 20,
+// 24, 48 and 256 in 32 bits: the sizes of 100 % to 200 % and of the large views. Every image,
+// made into an icon by Windows, shows the map's pixels; Windows picks each size by its own.
+TEST_F(ProgramResources, IconGroupHoldsEverySizeFrom16To256) {
     const HRSRC found = FindResourceW(module_, L"IDI_ICON1", RT_GROUP_ICON);
     ASSERT_NE(found, nullptr) << "no icon group IDI_ICON1";
     auto* group = static_cast<BYTE*>(LockResource(LoadResource(module_, found)));
@@ -219,11 +223,11 @@ TEST_F(ProgramResources, IconGroupHolds32And16AtFourAnd32Bits) {
     for (int i = 0; i < count; ++i) {
         GroupEntry entry;
         std::memcpy(&entry, group + 6 + 14 * i, sizeof entry);
+        const int side = Side(entry.width);
         ASSERT_EQ(entry.width, entry.height);
         EXPECT_EQ(entry.planes, 1);
-        entries.push_back({entry.width, entry.colourCount, entry.bitCount});
-        SCOPED_TRACE(testing::Message() << int{entry.width} << " pixels, " << entry.bitCount
-                                        << " bits");
+        entries.push_back({side, entry.colourCount, entry.bitCount});
+        SCOPED_TRACE(testing::Message() << side << " pixels, " << entry.bitCount << " bits");
 
         const HRSRC image = FindResourceW(module_, MAKEINTRESOURCEW(entry.id), RT_ICON);
         ASSERT_NE(image, nullptr) << "no RT_ICON " << entry.id;
@@ -231,32 +235,35 @@ TEST_F(ProgramResources, IconGroupHolds32And16AtFourAnd32Bits) {
         auto* bits = static_cast<BYTE*>(LockResource(LoadResource(module_, image)));
         const auto* info = reinterpret_cast<const BITMAPINFOHEADER*>(bits);
         EXPECT_EQ(info->biBitCount, entry.bitCount) << "the bitmap's own depth";
-        EXPECT_EQ(info->biHeight, 2 * entry.height) << "bitmap and mask";
-        const HICON icon = CreateIconFromResourceEx(bits, entry.bytes, TRUE, 0x00030000,
-                                                    entry.width, entry.height, LR_DEFAULTCOLOR);
+        EXPECT_EQ(info->biWidth, side);
+        EXPECT_EQ(info->biHeight, 2 * side) << "bitmap and mask";
+        const HICON icon = CreateIconFromResourceEx(bits, entry.bytes, TRUE, 0x00030000, side,
+                                                    side, LR_DEFAULTCOLOR);
         ASSERT_NE(icon, nullptr) << "error " << GetLastError();
-        const IconPixels pixels = PixelsOf(icon, entry.width);
+        const IconPixels pixels = PixelsOf(icon, side);
         DestroyIcon(icon);
-        ASSERT_EQ(pixels.width, entry.width);
+        ASSERT_EQ(pixels.width, side);
         // A 16-colour icon keeps no alpha: its mask alone makes it opaque.
         EXPECT_EQ(DifferencesFromTheMap(pixels, entry.bitCount == 32), 0);
     }
-    EXPECT_EQ(entries, (std::vector<Expected>{{32, 0, 32}, {32, 16, 4}, {16, 0, 32}, {16, 16, 4}}));
+    EXPECT_EQ(entries, (std::vector<Expected>{{32, 0, 32}, {32, 16, 4}, {16, 0, 32}, {16, 16, 4},
+                                              {20, 0, 32}, {24, 0, 32}, {48, 0, 32}, {256, 0, 32}}));
 
-    // What Windows picks for the title bar and for the desktop.
-    for (const int size : {16, 32}) {
+    // What Windows picks for the title bar and the desktop at each scale, and the large views.
+    for (const int size : {16, 20, 24, 32, 48, 256}) {
+        SCOPED_TRACE(size);
         const int id = LookupIconIdFromDirectoryEx(group, TRUE, size, size, LR_DEFAULTCOLOR);
-        ASSERT_NE(id, 0) << size;
+        ASSERT_NE(id, 0);
         bool listed = false;
         for (int i = 0; i < count; ++i) {
             GroupEntry entry;
             std::memcpy(&entry, group + 6 + 14 * i, sizeof entry);
             if (entry.id == id) {
                 listed = true;
-                EXPECT_EQ(entry.width, size) << "picked for " << size;
+                EXPECT_EQ(Side(entry.width), size) << "picked for " << size;
             }
         }
-        EXPECT_TRUE(listed) << size;
+        EXPECT_TRUE(listed);
         const auto icon = static_cast<HICON>(LoadImageW(module_, L"IDI_ICON1", IMAGE_ICON, size,
                                                         size, LR_DEFAULTCOLOR));
         ASSERT_NE(icon, nullptr);

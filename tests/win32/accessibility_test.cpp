@@ -183,17 +183,51 @@ TEST_F(Accessibility, APressThatWritesResultsAnnouncesThem) {
     EXPECT_EQ(alerts, 1);
 }
 
-// Azzera writes no result caption: the boxes and labels say they changed, nothing is announced.
-TEST_F(Accessibility, AzzeraAnnouncesNothing) {
+// Azzera: each box and result says it changed, then the window raises one alert, named with
+// every field it emptied.
+TEST_F(Accessibility, AzzeraAnnouncesTheEmptiedFields) {
     program_.SetEntries(wine::WorkedExample);
     program_.Click(Id("Command1"));
-    const std::vector<Event> events = Listen([&] { program_.PostClick(Id("Command2")); }, 11);
-    int values = 0;
+    // Five boxes' values, three results' names and values, and the alert.
+    const std::vector<Event> events = Listen([&] { program_.PostClick(Id("Command2")); }, 12);
+    int values = 0, alerts = 0;
     for (const Event& e : events) {
-        EXPECT_NE(e.event, static_cast<DWORD>(EVENT_SYSTEM_ALERT));
         if (e.event == EVENT_OBJECT_VALUECHANGE) ++values;
+        if (e.event == EVENT_SYSTEM_ALERT && e.window == program_.Main()) {
+            ++alerts;
+            IAccessible* object = nullptr;
+            VARIANT child{};
+            ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromEvent(e.window, static_cast<DWORD>(e.object),
+                                                            CHILDID_SELF, &object, &child)));
+            const Texts alert = Read(object);
+            EXPECT_EQ(alert.name, L"Campi svuotati: A, B, fo, C1, C2, R1, R2 e R3");
+            EXPECT_EQ(alert.role, ROLE_SYSTEM_ALERT);
+        }
     }
     EXPECT_EQ(values, 8);  // five boxes, three results
+    EXPECT_EQ(alerts, 1);
+}
+
+// Below 0,5 Hz Dimensiona suggests no capacitor: each result is named with its caption, which
+// has no unit, and the alert says both.
+TEST_F(Accessibility, SuggestionsOutOfBandNamedWithoutAUnit) {
+    program_.SetText(Id("Text3"), L"0.1");
+    const std::vector<Event> events = Listen([&] { program_.PostClick(Id("Command4")); }, 5);
+    ASSERT_EQ(program_.Text(Id("Label12")), L"fuori banda");
+    EXPECT_EQ(ReadWindow(program_.Control(Id("Label12"))).name, L"C1 suggerito: fuori banda");
+    EXPECT_EQ(ReadWindow(program_.Control(Id("Label17"))).name, L"C2 suggerito: fuori banda");
+    EXPECT_EQ(ReadWindow(program_.Control(Id("Label12"))).value, L"fuori banda");
+    int alerts = 0;
+    for (const Event& e : events) {
+        if (e.event != EVENT_SYSTEM_ALERT || e.window != program_.Main()) continue;
+        ++alerts;
+        IAccessible* object = nullptr;
+        VARIANT child{};
+        ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromEvent(e.window, static_cast<DWORD>(e.object),
+                                                        CHILDID_SELF, &object, &child)));
+        EXPECT_EQ(Read(object).name, L"C1 suggerito: fuori banda, C2 suggerito: fuori banda");
+    }
+    EXPECT_EQ(alerts, 1);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // PassaBanda.exe started at another dpi than Wine's 96 (PASSABANDA_TEST_DPI, which CTest sets):
-// at 144 dpi every control at its place scaled, the fonts of the table's points, the edges,
-// the focus inset and the schematic drawn for that dpi; at 192 dpi on the fixture's 1280 x 1024
-// screen the window moved left just enough to lie whole on the screen.
+// at 144 dpi every control at its place scaled, the window no smaller than that, the fonts of
+// the table's points, the edges, the focus inset and the schematic drawn for that dpi; at 192
+// dpi on the fixture's 1280 x 1024 screen the window moved left just enough to lie whole on
+// the screen.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -52,8 +53,19 @@ TEST_F(At144Dpi, ClientAreaAndEveryControlScaled) {
     }
 }
 
+// Made as small as can be, the window keeps the form's client area at 144 dpi.
+TEST_F(At144Dpi, NeverSmallerThanTheForm) {
+    ASSERT_TRUE(SetWindowPos(program_.Main(), nullptr, 0, 0, 100, 100,
+                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE));
+    RECT client{};
+    EXPECT_TRUE(wine::WaitFor([&] {
+        return GetClientRect(program_.Main(), &client) && client.right == 924 && client.bottom == 606;
+    }, 3000)) << "client area " << client.right << " x " << client.bottom;
+}
+
 // The dark rows of a label's caption on the screen: as high as the ink of the same caption in
-// a font of the table's points at 144 dpi (8.25 pt: 17 pixels), not of 96 dpi's (11).
+// a font of the table's points at 144 dpi, in whole pixels rounded down (8.25 pt: 16 pixels),
+// not of 96 dpi's (11).
 int InkHeight(const wine::Shot& shot) {
     int top = -1, bottom = -1;
     for (int y = 0; y < shot.height; ++y)
@@ -70,7 +82,7 @@ TEST_F(At144Dpi, CaptionsInTheFontOfTheirPoints) {
     const struct {
         window::ControlId label;
         int pixels;  // the em height at 144 dpi
-    } cases[] = {{Id("Label8(0)"), 17}, {Id("Label8(2)"), 17}, {Id("Label8(11)"), 18}};
+    } cases[] = {{Id("Label8(0)"), 16}, {Id("Label8(2)"), 16}, {Id("Label8(11)"), 18}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label->name);
         const int height = InkHeight(wine::ShotOf(program_.Control(c.label)));

@@ -1,6 +1,7 @@
 // PassaBanda.exe as a user presses its keys: real key presses (SendInput, from this process
 // into the window that has the focus) walk the tab ring both ways, type the worked example and
-// press the focused button with Space; Enter and Escape press nothing.
+// press the focused button with Space; Ctrl+A selects a box's text; Enter and Escape press
+// nothing.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -91,6 +92,34 @@ TEST_F(Keyboard, SpacePressesTheFocusedButton) {
     ASSERT_TRUE(FocusReaches(Id("Command3")));
     PressKeys({VK_SPACE});
     EXPECT_EQ(WaitForSingleObject(program_.Process(), 3000), WAIT_OBJECT_0) << "Esci did not end";
+}
+
+// Ctrl+A in each entry box selects all of its text, wherever the caret is: typing then
+// replaces it. Each box is reached by Tab, which selects its text too, so End and Left first
+// drop that selection.
+TEST_F(Keyboard, CtrlASelectsTheWholeEntry) {
+    for (std::size_t i = 0; i < Ring.size(); ++i) {
+        const window::ControlId control = Ring[i];
+        if (control->kind == window::Kind::EntryBox) {
+            SCOPED_TRACE(control->name);
+            program_.SetText(control, L"20");
+            PressKeys({VK_END, VK_LEFT});
+            wine::PressKeysWith(VK_CONTROL, {'A'});
+            wine::TypeText(L"30");
+            EXPECT_TRUE(wine::WaitFor([&] { return program_.Text(control) == L"30"; }, 3000))
+                << "the box holds " << testing::PrintToString(program_.Text(control));
+        }
+        PressKeys({VK_TAB});
+        ASSERT_TRUE(FocusReaches(Ring[(i + 1) % Ring.size()]));
+    }
+}
+
+// Without Ctrl, A is a letter like any other: it lands at the caret.
+TEST_F(Keyboard, AAloneIsTyped) {
+    program_.SetText(Id("Text1"), L"20");
+    PressKeys({VK_END, 'A'});
+    EXPECT_TRUE(wine::WaitFor([&] { return program_.Text(Id("Text1")) == L"20a"; }, 3000))
+        << "the box holds " << testing::PrintToString(program_.Text(Id("Text1")));
 }
 
 // Enter and Escape in each entry box start no command: no message, no result, the focus kept.

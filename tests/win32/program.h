@@ -247,8 +247,9 @@ inline Shot ShotOf(HWND window) {
     return shot;
 }
 
-// Real key presses, as the keyboard sends them to the window that has the focus.
-inline void PressKeys(std::initializer_list<WORD> keys, bool shift = false) {
+// Real key presses, as the keyboard sends them to the window that has the focus, each while
+// `modifier` (VK_SHIFT, VK_CONTROL; 0 for none) is held down.
+inline void PressKeysWith(WORD modifier, std::initializer_list<WORD> keys) {
     std::vector<INPUT> inputs;
     const auto key = [&](WORD code, bool up) {
         INPUT input{};
@@ -258,13 +259,17 @@ inline void PressKeys(std::initializer_list<WORD> keys, bool shift = false) {
         input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
         inputs.push_back(input);
     };
-    if (shift) key(VK_SHIFT, false);
+    if (modifier) key(modifier, false);
     for (const WORD code : keys) {
         key(code, false);
         key(code, true);
     }
-    if (shift) key(VK_SHIFT, true);
+    if (modifier) key(modifier, true);
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+inline void PressKeys(std::initializer_list<WORD> keys, bool shift = false) {
+    PressKeysWith(shift ? VK_SHIFT : 0, keys);
 }
 
 // Characters typed as the keyboard types them.

@@ -1,13 +1,16 @@
 // PassaBanda.exe driven from another process, as a user would drive it: the window found by its
-// class and caption, the controls by their IDs (1000 + row of the control table), texts set and
-// read with WM_GETTEXT, buttons pressed with BM_CLICK, the message box found by its owner, the
-// captions read back from the screen. Runs under Wine on Xvfb; PASSABANDA_EXE is the program.
+// class and caption and resized, the controls by their IDs (1000 + row of the control table),
+// texts set and read with WM_GETTEXT, buttons pressed with BM_CLICK, the message box found by
+// its owner and measured, the captions read back from the screen. Runs under Wine on Xvfb;
+// PASSABANDA_EXE is the program.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <cwchar>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -65,6 +68,38 @@ TEST_F(Window, ClientAreaAtItsPlaceAndSize) {
         EXPECT_EQ(style & box, box) << std::hex << box;
     EXPECT_FALSE(IsIconic(program_.Main()));
     EXPECT_FALSE(IsZoomed(program_.Main()));
+}
+
+// The window resized from another process as a user would drag its frame: never smaller than
+// the form, 616 x 404 inside the frame; larger it may be.
+TEST_F(Window, NeverSmallerThanTheForm) {
+    const HWND form = program_.Main();
+    RECT outer{}, client{};
+    ASSERT_TRUE(GetWindowRect(form, &outer));
+    ASSERT_TRUE(GetClientRect(form, &client));
+    const int frameWidth = outer.right - outer.left - client.right;
+    const int frameHeight = outer.bottom - outer.top - client.bottom;
+    const struct {
+        const char* what;
+        int width, height;  // asked for, of the client area
+        int clientWidth, clientHeight;
+    } cases[] = {
+        {"narrower", 500, 404, 616, 404},
+        {"lower", 616, 300, 616, 404},
+        {"tiny", 20, 10, 616, 404},
+        {"larger", 700, 450, 700, 450},
+        {"wider but lower", 700, 350, 700, 404},
+        {"back", 616, 404, 616, 404},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(SetWindowPos(form, nullptr, 0, 0, c.width + frameWidth, c.height + frameHeight,
+                                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE));
+        EXPECT_TRUE(WaitFor([&] {
+            return GetClientRect(form, &client) && client.right == c.clientWidth &&
+                   client.bottom == c.clientHeight;
+        }, 3000)) << "client area " << client.right << " x " << client.bottom;
+    }
 }
 
 TEST_F(Window, FortyTwoControlsByIdWithTheirClassAndRectangle) {
@@ -207,6 +242,45 @@ std::vector<HWND> ButtonsOf(HWND box) {
     return buttons;
 }
 
+// The width of the program's title in a caption font.
+int TitleWidth(const LOGFONTW& captionFont) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HFONT font = CreateFontIndirectW(&captionFont);
+    const HGDIOBJ former = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, Title, static_cast<int>(std::wcslen(Title)), &extent);
+    SelectObject(dc, former);
+    DeleteObject(font);
+    DeleteDC(dc);
+    return extent.cx;
+}
+
+// A box holds its title: inside the frame, the title in the caption font, the close button and
+// room of the font's height; its text and its button lie inside it, the button in the middle
+// give or take a sixteenth of the width (Wine's own is 3 pixels off).
+void ExpectRoomForTheTitle(HWND box, const LOGFONTW& captionFont) {
+    RECT outer{}, client{};
+    ASSERT_TRUE(GetWindowRect(box, &outer));
+    ASSERT_TRUE(GetClientRect(box, &client));
+    const int width = outer.right - outer.left;
+    const int frame = width - client.right;
+    const int needs = frame + TitleWidth(captionFont) + GetSystemMetrics(SM_CXSIZE) +
+                      std::abs(static_cast<int>(captionFont.lfHeight));
+    EXPECT_GE(width, needs) << "the caption needs " << needs << " pixels";
+    for (const int id : {65535, IDOK}) {
+        SCOPED_TRACE(id);
+        RECT place{};
+        ASSERT_TRUE(GetWindowRect(GetDlgItem(box, id), &place));
+        MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
+        EXPECT_GE(place.left, 0);
+        EXPECT_LE(place.right, client.right);
+        if (id == IDOK) {
+            EXPECT_LE(std::abs(place.left + place.right - client.right), client.right / 8)
+                << "not in the middle";
+        }
+    }
+}
+
 TEST_P(Message, OneBoxOverTheWindowAndTheResultsKept) {
     const MessageCase& c = GetParam();
     program_.SetEntries(WorkedExample);
@@ -233,6 +307,11 @@ TEST_P(Message, OneBoxOverTheWindowAndTheResultsKept) {
         EXPECT_EQ(shown, 0u) << "the box shows an icon";
     }
 
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    ExpectRoomForTheTitle(box, metrics.lfCaptionFont);
+
     const std::vector<HWND> buttons = ButtonsOf(box);
     ASSERT_EQ(buttons.size(), 1u);
     EXPECT_EQ(TextOf(buttons[0]), L"OK");
@@ -248,48 +327,154 @@ TEST_P(Message, OneBoxOverTheWindowAndTheResultsKept) {
 INSTANTIATE_TEST_SUITE_P(Window, Message, testing::ValuesIn(MessageCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The face Wine draws each caption in: with the bitmap fonts of fonts-wine "MS Sans Serif"
-// itself; without them (wine-run.sh's second prefix) Liberation Sans, apart from the bold
-// captions under 14 pixels, whose bold Liberation Sans does not show, in DejaVu Sans
-// Condensed; the omega labels, which no prefix has Arial for, likewise.
-std::wstring ExpectedFace(const window::Control& control, int pixels) {
+// HKCU\Control Panel\Desktop\WindowMetrics CaptionFont made `pixels` high for the programs
+// started while this lives (Wine reads it at a program's start), and put back.
+class CaptionFont {
+public:
+    explicit CaptionFont(int pixels) {
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop\\WindowMetrics", 0,
+                          KEY_QUERY_VALUE | KEY_SET_VALUE, &key_) != ERROR_SUCCESS) {
+            ADD_FAILURE() << "cannot open WindowMetrics";
+            key_ = nullptr;
+            return;
+        }
+        DWORD size = sizeof former_;
+        if (RegQueryValueExW(key_, L"CaptionFont", nullptr, nullptr,
+                             reinterpret_cast<BYTE*>(&former_), &size) != ERROR_SUCCESS ||
+            size != sizeof former_) {
+            ADD_FAILURE() << "no CaptionFont of a LOGFONTW's size";
+            RegCloseKey(key_);
+            key_ = nullptr;
+            return;
+        }
+        font_ = former_;
+        font_.lfHeight = -pixels;
+        EXPECT_EQ(RegSetValueExW(key_, L"CaptionFont", 0, REG_BINARY,
+                                 reinterpret_cast<const BYTE*>(&font_), sizeof font_),
+                  ERROR_SUCCESS);
+    }
+    ~CaptionFont() {
+        if (!key_) return;
+        RegSetValueExW(key_, L"CaptionFont", 0, REG_BINARY, reinterpret_cast<const BYTE*>(&former_),
+                       sizeof former_);
+        RegCloseKey(key_);
+    }
+    CaptionFont(const CaptionFont&) = delete;
+    CaptionFont& operator=(const CaptionFont&) = delete;
+
+    const LOGFONTW& Font() const { return font_; }
+
+private:
+    HKEY key_ = nullptr;
+    LOGFONTW former_{};
+    LOGFONTW font_{};
+};
+
+// In a caption font twice the usual height, the box of a short message is made wider than the
+// system makes it, so that the whole title shows beside the close button; the text and the
+// button move to stay in the middle, and the box stays on the screen.
+TEST(MessageBoxWidth, HoldsTheTitleInALargeCaptionFont) {
+    const CaptionFont caption(24);
+    Program program;
+    ASSERT_NE(program.Main(), nullptr);
+    program.SetEntries({L"20", L"100", L"1000", L"-1E-8", L"1E-8"});
+    program.PostClick(Id("Command1"));
+    const HWND box = WaitFor([&] { return OwnedBox(program.Main()); });
+    ASSERT_NE(box, nullptr) << "no message box";
+    EXPECT_EQ(TextOf(GetDlgItem(box, 65535)), L"C1 non può essere negativo!");
+    ExpectRoomForTheTitle(box, caption.Font());
+    RECT outer{};
+    ASSERT_TRUE(GetWindowRect(box, &outer));
+    EXPECT_GE(outer.left, 0);
+    EXPECT_LE(outer.right, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_TRUE(PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0));
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); })) << "the box did not close";
+}
+
+// The font Wine draws each style of caption in, by dpi and prefix: with the bitmap fonts of
+// fonts-wine (wine-run.sh's first prefix), at 96 dpi, "MS Sans Serif" itself, but for the 12 pt
+// title, whose overstruck bold hardly shows; otherwise Liberation Sans, apart from the bold
+// captions under 18 pixels, whose smoothed bold Liberation Sans does not show: those drawn
+// unsmoothed from 13 pixels, and smaller in DejaVu Sans Condensed. The points' pixels are
+// rounded down.
+struct ExpectedFont {
+    int dpi;
+    bool bitmapPrefix;
+    double points;
+    bool bold;
+    int pixels;
+    const wchar_t* face;
+    bool smoothed;
+};
+
+constexpr ExpectedFont ExpectedFonts[] = {
+    {96, true, 8.25, false, 11, L"MS Sans Serif", true},
+    {96, true, 8.25, true, 11, L"MS Sans Serif", true},
+    {96, true, 12, true, 16, L"Liberation Sans", false},
+    {96, true, 9, true, 12, L"DejaVu Sans Condensed", true},
+    {96, false, 8.25, false, 11, L"Liberation Sans", true},
+    {96, false, 8.25, true, 11, L"DejaVu Sans Condensed", true},
+    {96, false, 12, true, 16, L"Liberation Sans", false},
+    {96, false, 9, true, 12, L"DejaVu Sans Condensed", true},
+    {144, true, 8.25, false, 16, L"Liberation Sans", true},
+    {144, true, 8.25, true, 16, L"Liberation Sans", false},
+    {144, true, 12, true, 24, L"Liberation Sans", true},
+    {144, true, 9, true, 18, L"Liberation Sans", true},
+    {192, true, 8.25, false, 22, L"Liberation Sans", true},
+    {192, true, 8.25, true, 22, L"Liberation Sans", true},
+    {192, true, 12, true, 32, L"Liberation Sans", true},
+    {192, true, 9, true, 24, L"Liberation Sans", true},
+};
+
+const ExpectedFont* ExpectedFontOf(const window::Control& control, int dpi) {
     wchar_t fonts[16] = {};
     GetEnvironmentVariableW(L"PASSABANDA_WINE_FONTS", fonts, 16);
     const bool bitmap = std::wstring_view(fonts) != L"liberation";
-    const bool smallBold = control.font.bold && pixels < 14;
-    if (bitmap && control.font.face == window::Face::SansSerif) return L"MS Sans Serif";
-    return smallBold ? L"DejaVu Sans Condensed" : L"Liberation Sans";
+    for (const ExpectedFont& row : ExpectedFonts)
+        if (row.dpi == dpi && row.bitmapPrefix == bitmap && row.points == control.font.points &&
+            row.bold == control.font.bold)
+            return &row;
+    ADD_FAILURE() << "no expected font for " << control.name << " at " << dpi << " dpi";
+    return nullptr;
 }
 
-// A font as the test makes it: the table's points at the dpi, rounded to whole pixels as the
-// form did (8.25 pt at 96 dpi: 11), and the face the prefix should show.
+// The dpi the program was started at: the test's, or Wine's 96. (GetDpiForWindow answers this
+// process's own, 96, for another process's window.)
+int ProgramDpi() { return wine::TestDpi() > 0 ? wine::TestDpi() : 96; }
+
+// A font as the test makes it: the expected face in the expected pixels and smoothing, in
+// `weight`.
 struct TestFont {
     HDC dc;
-    HFONT font;
-    HGDIOBJ former;
+    HFONT font = nullptr;
+    HGDIOBJ former = nullptr;
     std::wstring face;
     TEXTMETRICW metrics{};
 
     TestFont(const window::Control& control, int dpi, int weight) {
-        const int pixels = static_cast<int>(control.font.points * dpi / 72 + 0.5);
+        dc = CreateCompatibleDC(nullptr);
+        const ExpectedFont* expected = ExpectedFontOf(control, dpi);
+        if (!expected) return;
         LOGFONTW spec{};
-        spec.lfHeight = -pixels;
+        spec.lfHeight = -expected->pixels;
         spec.lfWeight = weight;
         spec.lfCharSet = DEFAULT_CHARSET;
-        const std::wstring expected = ExpectedFace(control, pixels);
-        expected.copy(spec.lfFaceName, LF_FACESIZE - 1);
-        dc = CreateCompatibleDC(nullptr);
+        spec.lfQuality = expected->smoothed ? DEFAULT_QUALITY : NONANTIALIASED_QUALITY;
+        std::wstring_view(expected->face).copy(spec.lfFaceName, LF_FACESIZE - 1);
         font = CreateFontIndirectW(&spec);
         former = SelectObject(dc, font);
         wchar_t got[LF_FACESIZE] = {};
         GetTextFaceW(dc, LF_FACESIZE, got);
         face = got;
         GetTextMetricsW(dc, &metrics);
-        EXPECT_EQ(face, expected) << "this prefix has no " << std::string(expected.begin(), expected.end());
+        const std::wstring_view wanted = expected->face;
+        EXPECT_EQ(face, wanted) << "this prefix has no " << std::string(wanted.begin(), wanted.end());
     }
     ~TestFont() {
-        SelectObject(dc, former);
-        DeleteObject(font);
+        if (font) {
+            SelectObject(dc, former);
+            DeleteObject(font);
+        }
         DeleteDC(dc);
     }
     TestFont(const TestFont&) = delete;
@@ -320,7 +505,7 @@ void ExpectOneLine(const Program& program, window::ControlId id) {
     RECT client{};
     ASSERT_TRUE(GetClientRect(label, &client));
     const std::wstring text = program.Text(id);
-    const TestFont font(control, static_cast<int>(GetDpiForWindow(program.Main())), control.font.bold ? FW_BOLD : FW_NORMAL);
+    const TestFont font(control, ProgramDpi(), control.font.bold ? FW_BOLD : FW_NORMAL);
     EXPECT_LE(font.Width(text), client.right) << "needs " << font.Width(text) << " pixels";
 
     const wine::Shot shot = wine::ShotOf(label);
@@ -335,7 +520,7 @@ void ExpectOneLine(const Program& program, window::ControlId id) {
 }
 
 // Every label's caption on one line of its label, and the worked example's results too. CTest
-// runs this in both prefixes.
+// runs this in both prefixes at 96 dpi, and at 144 and 192.
 TEST_F(Window, CaptionsStayOnOneLine) {
     for (std::size_t row = 0; row < window::ControlTable.size(); ++row) {
         const window::Control& control = window::ControlTable[row];
@@ -386,11 +571,11 @@ long long RegularInk(const window::Control& control, int dpi, const std::wstring
     return Ink(shot, area, (back.red + back.green + back.blue) / 3);
 }
 
-// Every bold caption looks bold: an eighth darker than the same text in the regular weight
-// (Liberation Sans at 11 pixels is a sixteenth, at 16 pixels a sixth).
-// CTest runs this in both prefixes.
+// Every bold caption looks bold: a third darker than the same text in the regular weight of
+// its face (smoothed Liberation Sans at 16 pixels is a seventh, the bitmap "MS Sans Serif"
+// overstruck two thirds). CTest runs this in both prefixes at 96 dpi, and at 144 and 192.
 TEST_F(Window, BoldCaptionsLookBold) {
-    const int dpi = static_cast<int>(GetDpiForWindow(program_.Main()));
+    const int dpi = ProgramDpi();
     for (std::size_t row = 0; row < window::ControlTable.size(); ++row) {
         const window::Control& control = window::ControlTable[row];
         if (control.kind != window::Kind::Label || control.caption[0] == u'\0' || !control.font.bold) continue;
@@ -405,7 +590,7 @@ TEST_F(Window, BoldCaptionsLookBold) {
         const RECT area{offset.x, offset.y, offset.x + client.right, offset.y + client.bottom};
         const long long bold = Ink(shot, area, (back.red + back.green + back.blue) / 3);
         const long long regular = RegularInk(control, dpi, program_.Text(window::ControlId::AtRow(row)), {client.right, client.bottom}, back);
-        EXPECT_GT(bold * 8, regular * 9) << "bold " << bold << ", regular " << regular;
+        EXPECT_GT(bold * 3, regular * 4) << "bold " << bold << ", regular " << regular;
     }
 }
 

@@ -1,6 +1,10 @@
-// Which face each control's font asks for. Windows without the bitmap "MS Sans Serif" has
-// "Microsoft Sans Serif". Wine without either draws them in Liberation Sans, whose bold below
-// 14 pixels looks regular; there a small bold caption takes "DejaVu Sans Condensed", no wider.
+// Which face each control's font asks for, and how it is drawn. The bitmap "MS Sans Serif" has
+// its sizes drawn for 96 dpi only, and its overstruck bold shows on the 8 and 10 pt sizes but
+// hardly on the 12 pt title; elsewhere Windows takes "Arial", whose widths are Liberation
+// Sans's, which the tests under Wine measure against the labels. Wine has no Arial and draws
+// it in Liberation Sans, whose bold below 18 pixels, smoothed, looks regular: from 13 pixels it
+// is drawn unsmoothed, where its stems are a pixel wider than the regular's, and smaller in
+// "DejaVu Sans Condensed".
 #include "window/win32/fonts.h"
 
 #include <string_view>
@@ -27,32 +31,41 @@ bool Installed(const wchar_t* face) {
 
 struct Faces {
     bool sansSerif = Installed(L"MS Sans Serif");
-    bool microsoftSansSerif = Installed(L"Microsoft Sans Serif");
     bool arial = Installed(L"Arial");
     bool condensed = Installed(L"DejaVu Sans Condensed");
 };
 
-const wchar_t* FaceOf(const Control& control, int pixels) {
+struct Drawn {
+    const wchar_t* face;
+    BYTE quality;
+};
+
+Drawn FaceOf(const Control& control, int pixels, UINT dpi) {
     static const Faces faces;
-    const bool smallBold = control.font.bold && pixels < 14 && faces.condensed;
-    // The resistance unit labels hold "[Ω]": the bitmap "MS Sans Serif" has no omega.
-    if (control.font.face == Face::WithOmega)
-        return faces.arial || !smallBold ? L"Arial" : L"DejaVu Sans Condensed";
-    if (faces.sansSerif) return L"MS Sans Serif";
-    if (faces.microsoftSansSerif) return L"Microsoft Sans Serif";
-    return smallBold ? L"DejaVu Sans Condensed" : L"MS Sans Serif";
+    const bool bold = control.font.bold;
+    // The resistance unit labels hold "[Ω]", which the bitmap "MS Sans Serif" lacks.
+    if (control.font.face == Face::SansSerif && faces.sansSerif && dpi == 96 &&
+        (!bold || pixels < 14))
+        return {L"MS Sans Serif", DEFAULT_QUALITY};
+    if (faces.arial || !bold || pixels >= 18) return {L"Arial", DEFAULT_QUALITY};
+    if (pixels >= 13) return {L"Arial", NONANTIALIASED_QUALITY};
+    return {faces.condensed ? L"DejaVu Sans Condensed" : L"Arial", DEFAULT_QUALITY};
 }
 
 }  // namespace
 
 LOGFONTW FontOf(const Control& control, UINT dpi) {
     LOGFONTW font{};
-    const int pixels = static_cast<int>(control.font.points * dpi / 72.0 + 0.5);
+    // Whole pixels, never more than the point size gives: the text grows no faster than the
+    // layout, so that a caption that fits at 96 dpi fits at every dpi.
+    const int pixels = static_cast<int>(control.font.points * dpi / 72.0 + 1e-9);
+    const Drawn drawn = FaceOf(control, pixels, dpi);
     font.lfHeight = -pixels;
     font.lfWeight = control.font.bold ? FW_BOLD : FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
+    font.lfQuality = drawn.quality;
     font.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
-    std::wstring_view(FaceOf(control, pixels)).copy(font.lfFaceName, LF_FACESIZE - 1);
+    std::wstring_view(drawn.face).copy(font.lfFaceName, LF_FACESIZE - 1);
     return font;
 }
 

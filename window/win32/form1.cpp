@@ -1,8 +1,9 @@
 // Form1 in Win32: builds the controls from window::ControlTable at the window's dpi, lays
-// them out again when it changes, gives the labels their colours, has the owner-drawn
-// controls painted, and hands each button's press to the window's commands, applying what
-// they answer: new texts, one message, or the end. A screen reader hears each written text
-// and, after a press that wrote results, an alert.
+// them out again when it changes, keeps the window no smaller than the form, gives the labels
+// their colours, has the owner-drawn controls painted, and hands each button's press to the
+// window's commands, applying what they answer: new texts, one message, or the end. A screen
+// reader hears each written text and, after a press that wrote or emptied fields, an alert.
+// Ctrl+A in an entry box selects its text.
 #include "window/win32/form1.h"
 
 #include <array>
@@ -17,6 +18,7 @@
 #include "window/form1_commands.h"
 #include "window/win32/accessibility.h"
 #include "window/win32/fonts.h"
+#include "window/win32/message_box.h"
 #include "window/win32/painting.h"
 #include "window/win32/wide_text.h"
 
@@ -89,7 +91,7 @@ void Press(Form1State& state, ControlId button) {
     }
     const Answer answer = window::Press(button, entries, DecimalSeparator());
     if (const auto* message = std::get_if<ShowMessage>(&answer)) {
-        MessageBoxW(state.form, WideString(message->text).c_str(), WideText(Title), MB_OK);
+        ShowMessageBox(state.form, message->text);
     } else if (std::holds_alternative<EndProgram>(answer)) {
         DestroyWindow(state.form);  // as the close box does
     } else {
@@ -227,6 +229,16 @@ void OnDpiChanged(Form1State& state, UINT dpi, const RECT& suggested) {
     LayOut(state);
 }
 
+// The window is never smaller than the form at its dpi, frame included.
+void OnGetMinMaxInfo(const Form1State& state, MINMAXINFO& limits) {
+    const PixelRect client = Pixels(FormRect, static_cast<int>(state.dpi));
+    RECT outer{0, 0, client.width, client.height};
+    const auto style = static_cast<DWORD>(GetWindowLongW(state.form, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongW(state.form, GWL_EXSTYLE));
+    AdjustWindowRectExForDpi(&outer, style, FALSE, exStyle, state.dpi);
+    limits.ptMinTrackSize = {outer.right - outer.left, outer.bottom - outer.top};
+}
+
 void OnEraseBackground(Form1State& state, HDC dc) {
     RECT client;
     GetClientRect(state.form, &client);
@@ -260,6 +272,9 @@ LRESULT CALLBACK Form1Procedure(HWND form, UINT message, WPARAM wParam, LPARAM l
         return TRUE;
     case WM_DPICHANGED:
         OnDpiChanged(*state, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_GETMINMAXINFO:
+        OnGetMinMaxInfo(*state, *reinterpret_cast<MINMAXINFO*>(lParam));
         return 0;
     case WM_ERASEBKGND:
         OnEraseBackground(*state, reinterpret_cast<HDC>(wParam));
@@ -320,6 +335,18 @@ RECT OuterRect(UINT dpi, DWORD style) {
 }
 
 }  // namespace
+
+bool Form1Keys(HWND form, const MSG& message) {
+    // Ctrl without Alt: Ctrl+Alt is AltGr, which types a character on some layouts. The key's
+    // character (Ctrl+A gives 1) is never made, so the box does not beep.
+    if (message.message != WM_KEYDOWN || message.wParam != 'A' || GetKeyState(VK_CONTROL) >= 0 ||
+        GetKeyState(VK_MENU) < 0 || GetParent(message.hwnd) != form)
+        return false;
+    const auto control = ControlOf(GetDlgCtrlID(message.hwnd));
+    if (!control || (*control)->kind != Kind::EntryBox) return false;
+    SendMessageW(message.hwnd, EM_SETSEL, 0, -1);
+    return true;
+}
 
 HWND CreateForm1(HINSTANCE instance, int showCommand) {
     if (!RegisterForm1Class(instance)) return nullptr;

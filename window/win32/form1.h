@@ -14,4 +14,8 @@ inline constexpr int FirstControlId = 1000;
 // Windows refuses.
 HWND CreateForm1(HINSTANCE instance, int showCommand);
 
+// The keys Form1 handles before the dialog keys: Ctrl+A in an entry box selects all of its
+// text, which not every system's single-line edit does. True when `message` was one of them.
+bool Form1Keys(HWND form, const MSG& message);
+
 }  // namespace window

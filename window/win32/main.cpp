@@ -1,5 +1,6 @@
 // PassaBanda.exe: creates Form1 and runs its messages until the window is destroyed.
-// IsDialogMessageW gives the window the dialog keys: Tab and Shift+Tab through the ring.
+// Form1Keys takes Ctrl+A first; IsDialogMessageW gives the window the dialog keys: Tab and
+// Shift+Tab through the ring.
 #include <windows.h>
 
 #include "window/win32/form1.h"
@@ -9,7 +10,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     if (!form) return 1;
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (IsDialogMessageW(form, &message)) continue;
+        if (window::Form1Keys(form, message) || IsDialogMessageW(form, &message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
