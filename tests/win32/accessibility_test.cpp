@@ -61,6 +61,20 @@ struct Event {
     LONG object;
 };
 
+// The name of the alert object an event raised, its role checked.
+std::wstring AlertName(const Event& e) {
+    IAccessible* object = nullptr;
+    VARIANT child{};
+    if (FAILED(AccessibleObjectFromEvent(e.window, static_cast<DWORD>(e.object), CHILDID_SELF,
+                                         &object, &child))) {
+        ADD_FAILURE() << "no object for the alert";
+        return {};
+    }
+    const Texts alert = Read(object);
+    EXPECT_EQ(alert.role, ROLE_SYSTEM_ALERT);
+    return alert.name;
+}
+
 std::vector<Event>* recorded = nullptr;  // the hook's log, while a test listens
 
 void CALLBACK Record(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG, DWORD, DWORD) {
@@ -169,13 +183,7 @@ TEST_F(Accessibility, APressThatWritesResultsAnnouncesThem) {
         if (e.event == EVENT_OBJECT_NAMECHANGE && e.object == OBJID_CLIENT) renamed.push_back(e.window);
         if (e.event == EVENT_SYSTEM_ALERT && e.window == program_.Main()) {
             ++alerts;
-            IAccessible* object = nullptr;
-            VARIANT child{};
-            ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromEvent(e.window, static_cast<DWORD>(e.object),
-                                                            CHILDID_SELF, &object, &child)));
-            const Texts alert = Read(object);
-            EXPECT_EQ(alert.name, L"R1: 159.15E+02 ohm, R2: 837.66E+00 ohm, R3: 318.31E+03 ohm");
-            EXPECT_EQ(alert.role, ROLE_SYSTEM_ALERT);
+            EXPECT_EQ(AlertName(e), L"R1: 159.15E+02 ohm, R2: 837.66E+00 ohm, R3: 318.31E+03 ohm");
         }
     }
     EXPECT_EQ(renamed, (std::vector<HWND>{program_.Control(Id("Label9")), program_.Control(Id("Label10")),
@@ -195,13 +203,7 @@ TEST_F(Accessibility, AzzeraAnnouncesTheEmptiedFields) {
         if (e.event == EVENT_OBJECT_VALUECHANGE) ++values;
         if (e.event == EVENT_SYSTEM_ALERT && e.window == program_.Main()) {
             ++alerts;
-            IAccessible* object = nullptr;
-            VARIANT child{};
-            ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromEvent(e.window, static_cast<DWORD>(e.object),
-                                                            CHILDID_SELF, &object, &child)));
-            const Texts alert = Read(object);
-            EXPECT_EQ(alert.name, L"Campi svuotati: A, B, fo, C1, C2, R1, R2 e R3");
-            EXPECT_EQ(alert.role, ROLE_SYSTEM_ALERT);
+            EXPECT_EQ(AlertName(e), L"Campi svuotati: A, B, fo, C1, C2, R1, R2 e R3");
         }
     }
     EXPECT_EQ(values, 8);  // five boxes, three results
