@@ -49,35 +49,32 @@ Offered Offer(Subject subject, const Asked& asked, const Parts& computed, const 
     Offered o{subject, {}, {}, 0, ChooseParts(asked, computed, options)};
     const CombinationTarget target = TargetOf(asked);
     o.search = Search(asked, options);
-    const auto& s = o.panel.standard;
-    o.nearest = Score(target, {s[0].nearest, s[1].nearest, s[2].nearest, s[3].nearest,
-                               s[4].nearest});
-    if (subject == Subject::GivenParts && !(taken >= 1 && taken <= o.search.best.size())) {
-        // Given parts are analysed as given: series values only in the rows found.
-        Panel& p = o.panel;
-        const Parts& g = p.computed;
-        const double values[] = {g.R1, g.R2, g.R3, g.C1, g.C2};
-        std::array<SeriesValue, 5> itself;
-        for (std::size_t i = 0; i < p.standard.size(); ++i) {
-            itself[i] = {0, 0, values[i]};
-            p.standard[i] = {values[i], itself[i], itself[i], itself[i], 0};
-        }
-        p.series = g;
-        p.options.asGiven = true;
-        p.options.circuitName = GivenPartsName();
-        o.nearest = Score(target, itself);
-    } else if (taken >= 1 && taken <= o.search.best.size()) {
+    Panel& p = o.panel;
+    const double values[] = {p.computed.R1, p.computed.R2, p.computed.R3, p.computed.C1,
+                             p.computed.C2};
+    // The row beside the best ones: the nearest series values, or the parts given themselves,
+    // whichever row is taken.
+    std::array<SeriesValue, 5> beside;
+    for (std::size_t i = 0; i < beside.size(); ++i)
+        beside[i] = subject == Subject::GivenParts ? SeriesValue{0, 0, values[i]}
+                                                   : p.standard[i].nearest;
+    o.nearest = Score(target, beside);
+    if (taken >= 1 && taken <= o.search.best.size()) {
         o.taken = taken;
         const Combination& row = o.search.best[taken - 1];
-        Panel& p = o.panel;
-        const double values[] = {p.computed.R1, p.computed.R2, p.computed.R3, p.computed.C1,
-                                 p.computed.C2};
         for (std::size_t i = 0; i < p.standard.size(); ++i) {
             const SeriesValue& v = row.values[i];
             p.standard[i] = {values[i], v, v, v, (v.value / values[i] - 1) * 100};
         }
         p.series = row.parts;
         p.options.circuitName = CombinationName(taken);
+    } else if (subject == Subject::GivenParts) {
+        // Given parts are analysed as given: series values only in the rows found.
+        for (std::size_t i = 0; i < p.standard.size(); ++i)
+            p.standard[i] = {values[i], beside[i], beside[i], beside[i], 0};
+        p.series = p.computed;
+        p.options.asGiven = true;
+        p.options.circuitName = GivenPartsName();
     }
     AnalyseSeries(o.panel);
     return o;

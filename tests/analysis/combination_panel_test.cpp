@@ -247,10 +247,14 @@ TEST(AnalyseGivenParts, AnalysesThePartsAsTyped) {
     EXPECT_EQ(panel.parts.caption, u"Valori: Componenti dati");
     EXPECT_EQ(panel.parts.rows[0][2], u"5,23 k\u03a9");
 
-    // A row taken: its series values are the circuit.
+    // A row taken: its series values are the circuit, and the row "Dati" still holds the
+    // parts given, not their nearest series values.
     const Offered row = std::get<Offered>(analysis::AnalyseGivenParts(given, {}, 1));
     EXPECT_EQ(row.panel.series.R1, row.search.best[0].parts.R1);
     EXPECT_FALSE(row.panel.options.asGiven);
+    EXPECT_EQ(row.nearest.parts.R1, 5230);
+    EXPECT_EQ(row.nearest.worstPercent, o.nearest.worstPercent);
+    EXPECT_EQ(analysis::CombinationTextsOf(row, u',').table.rows.back(), texts.table.rows.back());
 }
 
 }  // namespace
