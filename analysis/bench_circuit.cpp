@@ -48,8 +48,6 @@ OpAmpPart OpAmpPartOf(const CatalogueOpAmp* taken, const OpAmp& model,
     u.model = model;
     if (const OpAmpFit* chosen = ChosenOpAmp(fits))
         u.part = chosen->opAmp;
-    else
-        u.unnamed = Unnamed::NoneSuitable;
     return u;
 }
 
@@ -73,11 +71,10 @@ BenchCircuit BuildCircuit(const Parts& p, const OpAmpPart& opAmp, const Supply& 
         e.push_back({"Cb", Capacitor, Role::BiasBypass, single->Cb, node::Reference, node::Ground});
         e.push_back({"Co", Capacitor, Role::OutputCoupling, single->Co, node::Output, node::Load});
         e.push_back({"RL", Resistor, Role::Load, single->load, node::Load, node::Ground});
-        e.push_back({"Cd1", Capacitor, Role::Decoupling, DecouplingFarads, positive, node::Ground});
-    } else {
-        e.push_back({"Cd1", Capacitor, Role::Decoupling, DecouplingFarads, positive, node::Ground});
-        e.push_back({"Cd2", Capacitor, Role::Decoupling, DecouplingFarads, negative, node::Ground});
     }
+    e.push_back({"Cd1", Capacitor, Role::Decoupling, DecouplingFarads, positive, node::Ground});
+    if (negative != node::Ground)
+        e.push_back({"Cd2", Capacitor, Role::Decoupling, DecouplingFarads, negative, node::Ground});
 
     // The pins: the filter's unit, the unused ones as followers, the supply.
     auto& pins = c.opAmp.pins;

@@ -61,16 +61,12 @@ struct Pin {
     std::string_view node;
 };
 
-// Why the sheet names no part.
-enum class Unnamed { No, NoneSuitable };
-
-// U1: the part named, or none; the model the analysis takes for it; its pins in the order of
+// U1: the part named, or none when no part of the catalogue will do; the model the analysis takes for it; its pins in the order of
 // their numbers (by function for none). An unused unit is a follower with its + at ground, or
 // at ref on a single supply, and its − joined to its output at the node UnusedNode(unit).
 struct OpAmpPart {
     const CatalogueOpAmp* part = nullptr;
     bool taken = false;  // taken by the user, else the first suitable of the catalogue
-    Unnamed unnamed = Unnamed::No;
     OpAmp model = IdealOpAmp;
     std::vector<Pin> pins;
     int Units() const { return part ? part->package.units : 1; }

@@ -10,7 +10,6 @@
 #include "analysis/supply_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace analysis {
@@ -20,18 +19,12 @@ using Row = std::vector<std::u16string>;
 
 std::u16string Widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
-std::u16string Count(int n) {
-    char buffer[12];
-    const char* end = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
-    return Widen(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
-}
-
 // "DIP-8 doppio", "SOIC-14 quadruplo": the case the pins are numbered for.
 std::u16string PackageText(const Package& k) {
     const std::u16string count = k.units == 1   ? u"singolo"
                                  : k.units == 2 ? u"doppio"
                                                 : u"quadruplo";
-    return (k.dip ? u"DIP-" : u"SOIC-") + Count(k.PinCount()) + u" " + count;
+    return Widen(k.CaseName()) + u" " + count;
 }
 
 std::u16string PinFunctionText(PinFunction f) {
@@ -45,8 +38,8 @@ std::u16string PinFunctionText(PinFunction f) {
     __builtin_trap();
 }
 
-std::u16string NodeOfPin(std::string_view node) {
-    return node == node::Ground ? u"massa" : Widen(node);
+std::u16string PinNumberText(const Pin& pin) {
+    return CountText(static_cast<std::size_t>(pin.number));
 }
 
 // U1's pins of one unit: "1 uscita (out), 2 ingresso − (inv), …".
@@ -58,8 +51,8 @@ std::u16string PinsText(const OpAmpPart& u, int unit) {
         if (!text.empty())
             text += u", ";
         if (pin.number != 0)
-            text += Count(pin.number) + u" ";
-        text += PinFunctionText(pin.function) + u" (" + NodeOfPin(pin.node) + u")";
+            text += PinNumberText(pin) + u" ";
+        text += PinFunctionText(pin.function) + u" (" + NodeText(pin.node) + u")";
     }
     return text;
 }
@@ -169,11 +162,11 @@ std::vector<std::u16string> OpAmpLines(const Panel& p, char16_t s) {
                 continue;
             (pin.function == PinFunction::Output     ? out
              : pin.function == PinFunction::Inverting ? minus
-                                                      : plus) = Count(pin.number);
+                                                      : plus) = PinNumberText(pin);
         }
         lines.push_back(u"U1" + std::u16string(1, static_cast<char16_t>(u'A' + unit)) +
                         u" non usato, inseguitore: " + plus + u" ingresso + a " +
-                        NodeOfPin(p.circuit.PlusNode()) + u", " + minus + u" ingresso \u2212 e " +
+                        NodeText(p.circuit.PlusNode()) + u", " + minus + u" ingresso \u2212 e " +
                         out + u" uscita uniti.");
     }
     return lines;

@@ -4,7 +4,6 @@
 #include "analysis/readable.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace analysis {
@@ -12,11 +11,6 @@ namespace {
 
 std::u16string Widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
-std::u16string Count(std::size_t n) {
-    char buffer[24];
-    const char* end = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
-    return Widen(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
-}
 
 std::u16string ValueText(double value, std::size_t part, char16_t s) {
     if (std::isinf(value))
@@ -40,7 +34,7 @@ std::u16string ValuesText(const Combination& c, char16_t s) {
 
 }  // namespace
 
-std::u16string CombinationName(std::size_t row) { return u"Combinazione " + Count(row); }
+std::u16string CombinationName(std::size_t row) { return u"Combinazione " + CountText(row); }
 
 std::u16string GivenPartsName() { return u"Componenti dati"; }
 
@@ -52,7 +46,7 @@ CombinationTexts CombinationTextsOf(const Offered& o, char16_t s) {
     const bool given = o.subject == Subject::GivenParts;
     const Combination& taken = o.taken == 0 ? o.nearest : o.search.best[o.taken - 1];
     t.circuit = u"Circuito analizzato: " +
-                (o.taken != 0 ? u"combinazione " + Count(o.taken)
+                (o.taken != 0 ? u"combinazione " + CountText(o.taken)
                  : given      ? u"componenti dati"
                               : u"valori pi\u00f9 vicini") +
                 u" (" + ValuesText(taken, s) + u")";
@@ -80,8 +74,8 @@ CombinationTexts CombinationTextsOf(const Offered& o, char16_t s) {
         return cells;
     };
     for (std::size_t i = 0; i < o.search.best.size(); ++i) {
-        t.table.rows.push_back(row(Count(i + 1), o.search.best[i]));
-        t.buttons.push_back({i + 1, u"Usa la combinazione " + Count(i + 1)});
+        t.table.rows.push_back(row(CountText(i + 1), o.search.best[i]));
+        t.buttons.push_back({i + 1, u"Usa la combinazione " + CountText(i + 1)});
     }
     t.table.rows.push_back(row(given ? u"Dati" : u"Pi\u00f9 vicini", o.nearest));
     t.buttons.push_back({0, given ? u"Usa i componenti dati" : u"Usa i valori pi\u00f9 vicini"});

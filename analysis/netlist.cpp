@@ -72,9 +72,8 @@ namespace {
 std::string OpAmpName(const OpAmpPart& u) {
     if (!u.part)
         return "";
-    const Package& k = u.part->package;
-    return "U1 " + std::string(u.part->part) + " (" + (k.dip ? "DIP-" : "SOIC-") +
-           Shortest(k.PinCount()) + "), ";
+    return "U1 " + std::string(u.part->part) + " (" + std::string(u.part->package.CaseName()) +
+           "), ";
 }
 
 std::string PinNumberOf(const OpAmpPart& u, int unit, PinFunction function) {

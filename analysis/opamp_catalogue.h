@@ -20,6 +20,10 @@ struct Package {
     int units;  // 1, 2 or 4
     bool dip, soic;
     int PinCount() const { return units == 4 ? 14 : 8; }
+    // "DIP-8", "SOIC-14": the case the pins are numbered for, DIP where it is sold in one.
+    std::string_view CaseName() const {
+        return PinCount() == 14 ? (dip ? "DIP-14" : "SOIC-14") : (dip ? "DIP-8" : "SOIC-8");
+    }
 };
 
 // One part of the catalogue; a figure that no datasheet gives is NaN.

@@ -272,4 +272,11 @@ std::u16string SlewRateText(double voltsPerSecond, char16_t separator) {
     return std::u16string(NotAvailable);
 }
 
+std::u16string CountText(std::size_t count) {
+    char buffer[24];
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, count).ptr;
+    const std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
+    return {digits.begin(), digits.end()};
+}
+
 }  // namespace analysis

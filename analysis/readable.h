@@ -45,6 +45,9 @@ std::u16string SignificantText(double value, int digits, char16_t separator);
 // dropped, no prefix: 1 → "1", 0.5 → "0,5", 12.5 → "12,5".
 std::u16string PlainText(double value, char16_t separator);
 
+// A whole number as it is counted, digits only: a row 12 → "12", a pin 14 → "14".
+std::u16string CountText(std::size_t count);
+
 // A sensitivity: three decimals, signed like a deviation: "−0,025", "+1,000".
 std::u16string SensitivityText(double value, char16_t separator);
 

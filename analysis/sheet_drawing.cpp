@@ -323,10 +323,7 @@ void DrawFilterUnit(Sheet& sheet, const BenchCircuit& circuit, char16_t separato
     sheet.Polygon({{440, 150}, {440, 290}, {560, 220}});
     sheet.Text({490, 226}, "U1", Anchor::Middle, 14);
     if (const CatalogueOpAmp* part = circuit.opAmp.part) {
-        const Package& package = part->package;
-        sheet.Text({524, 172},
-                   {std::string(part->part),
-                    std::string(package.dip ? "DIP-" : "SOIC-") + Number(package.PinCount())},
+        sheet.Text({524, 172}, {std::string(part->part), std::string(part->package.CaseName())},
                    Anchor::Start, 12);
     }
     for (const Pin& pin : circuit.opAmp.pins) {
@@ -498,12 +495,10 @@ std::string SheetDrawing(const BenchCircuit& circuit, char16_t separator) {
         for (int unit = 1; unit < circuit.opAmp.Units(); ++unit)
             DrawFollower(sheet, unit, circuit.opAmp.pins);
     }
-    if (!circuit.opAmp.part) {
-        const std::string_view why = circuit.opAmp.unnamed == Unnamed::NoneSuitable
-                                         ? "nessun operazionale del catalogo \u00e8 adatto"
-                                         : "nessun operazionale indicato";
-        sheet.Text({30, sheet.Bottom() + 30}, std::string(why) + ": piedini per funzione", Anchor::Start, 12);
-    }
+    if (!circuit.opAmp.part)
+        sheet.Text({30, sheet.Bottom() + 30},
+                   "nessun operazionale del catalogo \u00e8 adatto: piedini per funzione",
+                   Anchor::Start, 12);
     return sheet.Svg();
 }
 

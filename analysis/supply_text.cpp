@@ -11,11 +11,11 @@ namespace {
 
 std::u16string Widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
+}  // namespace
+
 std::u16string NodeText(std::string_view node) {
     return node == node::Ground ? u"massa" : Widen(node);
 }
-
-}  // namespace
 
 std::u16string NodesText(const Element& e) { return NodeText(e.a) + u"\u2013" + NodeText(e.b); }
 

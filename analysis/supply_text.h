@@ -16,7 +16,10 @@ struct SupplyTexts {
 
 SupplyTexts SupplyTextsOf(const Panel& panel, char16_t separator);
 
-// The two nodes a part joins, ground as "massa": "vcc–ref", "ref–massa".
+// A node by its name, ground as "massa".
+std::u16string NodeText(std::string_view node);
+
+// The two nodes a part joins: "vcc–ref", "ref–massa".
 std::u16string NodesText(const Element& element);
 
 // A part's value with its unit: "16 kΩ", "100 nF".

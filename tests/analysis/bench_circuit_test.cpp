@@ -129,13 +129,11 @@ TEST(OpAmpPartOf, ThePartTakenElseTheFirstSuitableElseNone) {
     EXPECT_FALSE(first.taken);
     EXPECT_EQ(first.part, analysis::ChosenOpAmp(fits)->opAmp);
     EXPECT_EQ(first.model.gbw, 3e6);
-    EXPECT_EQ(first.unnamed, analysis::Unnamed::No);
 
     // 20 V of peak on ±12 V: nothing will do, nothing is named.
     const auto loud = analysis::FitOpAmps(WorkedExample, 20, {});
     const analysis::OpAmpPart none = analysis::OpAmpPartOf(nullptr, analysis::IdealOpAmp, loud);
     EXPECT_EQ(none.part, nullptr);
-    EXPECT_EQ(none.unnamed, analysis::Unnamed::NoneSuitable);
 }
 
 TEST(OpAmpCatalogue, GivesEachPartItsPackage) {

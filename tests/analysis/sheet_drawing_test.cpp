@@ -383,8 +383,6 @@ analysis::BenchCircuit Built(const Parts& parts, const char* part, bool single) 
     analysis::OpAmpPart u;
     if (part)
         u.part = &analysis_test::CataloguePart(part);
-    else
-        u.unnamed = analysis::Unnamed::NoneSuitable;
     const Supply supply = single ? Supply{Supply::Kind::Single, 9} : Supply{Supply::Kind::Dual, 12};
     std::optional<analysis::SingleSupplyParts> bias;
     if (single)
