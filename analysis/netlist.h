@@ -1,6 +1,7 @@
 // A SPICE netlist of the circuit as built: its parts, the supply, the op-amp, one .ac sweep
 // placed on the circuit's own band and .meas lines for the centre gain, the −3 dB points, the
-// bandwidth and fo. Plain ASCII in a std::string (UTF-8), comments in Italian, numbers by std::to_chars.
+// bandwidth and fo. Plain ASCII in a std::string (UTF-8), comments in Italian, numbers by
+// std::to_chars.
 #pragma once
 
 #include "analysis/bench_circuit.h"

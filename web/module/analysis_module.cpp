@@ -222,8 +222,6 @@ void WritePanel(JsonWriter& json, const analysis::Offered& offered, char16_t sep
                    [](const analysis::OpAmpButton& button) { return button.part + 1; });
     const analysis::CatalogueOpAmp* taken = panel.options.opAmpPart;
     json.Field(u"taken", taken ? analysis::CatalogueIndex(*taken) + 1 : 0);
-    json.Field(u"takenName", taken ? std::u16string(taken->part.begin(), taken->part.end())
-                                   : std::u16string());
     json.Close(u'}');
     WriteTable(json, u"tolerances", texts.tolerances);
     WriteTable(json, u"sensitivities", texts.sensitivities);

@@ -133,8 +133,7 @@
  * @property {string} head
  * @property {string} text
  * @property {OpAmpButton[]} buttons  one a row, in its order
- * @property {number} taken  the part taken, 0 none
- * @property {string} takenName  its name, empty for none
+ * @property {number} taken  the part taken, 0 none (its name is Choices.opAmps[taken - 1])
  */
 /**
  * Calcola's message for the entries.

@@ -356,6 +356,8 @@ export class AnalysisPanel {
     v.netlist.value = d.netlist;
     // The choices the panel starts with go without saying.
     const chosen = (field, choice) => (field.select.value === choice.names[choice.chosen] ? undefined : field.select.value);
+    // The op-amp of the catalogue taken, by its name.
+    const takenPart = this.names.opAmps[d.opAmpsUse.taken - 1];
     // The inputs typed, those still at their start left out; the supply's volts go with it.
     const inputs = Object.fromEntries(Object.entries(v.inputs)
       .filter(([name, { input }]) => name !== 'supplyVolts' && input.value !== input.defaultValue)
@@ -363,10 +365,10 @@ export class AnalysisPanel {
     v.link.href = this.fragmentOf(this.entries, {
       series: chosen(v.series, this.names.series), capacitors: chosen(v.capacitors, this.names.capacitors),
       ...sharedSupply(v.bench, this.names), taken: this.taken, parts: this.parts ?? undefined, inputs,
-      opAmp: v.singlePole.checked ? 'polo' : v.catalogue.checked ? d.opAmpsUse.takenName : undefined,
+      opAmp: v.singlePole.checked ? 'polo' : v.catalogue.checked ? takenPart : undefined,
     });
     // The part taken is offered among the op-amps of the plot, by its name.
-    if (d.opAmpsUse.taken) v.catalogueLabel.textContent = `${d.opAmpsUse.takenName} (dal catalogo)`;
+    if (takenPart) v.catalogueLabel.textContent = `${takenPart} (dal catalogo)`;
     v.catalogue.hidden = v.catalogueLabel.hidden = !this.opAmpPart;
     renderBench(v.bench, d, (part) => this.useOpAmp(part));
   }

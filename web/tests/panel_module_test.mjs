@@ -248,7 +248,7 @@ test('an op-amp of the market taken: its model, its pins and its name in every f
   assert.deepEqual([d.opAmpsUse.head, d.opAmpsUse.text, d.opAmpsUse.taken], ['Scelta', 'Usa', 0]);
   const quad = run(worked, { opAmpPart: part });
   assert.equal(quad.opAmpsUse.taken, part);
-  assert.equal(quad.opAmpsUse.takenName, 'TL074');
+  assert.equal(names.opAmps[quad.opAmpsUse.taken - 1], 'TL074');
   assert.equal(quad.plot.curves[2].name, 'Serie E24 con TL074 (a polo singolo, GBW 4,00 MHz)');
   for (const line of ['Eamp amp 0 0 inv 1e+05', 'Eu1b u1b 0 0 u1b 1e+05', 'Eu1d u1d 0 0 u1d 1e+05'])
     assert.ok(quad.netlist.split('\n').includes(line), line);
