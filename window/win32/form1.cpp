@@ -229,13 +229,19 @@ void OnDpiChanged(Form1State& state, UINT dpi, const RECT& suggested) {
     LayOut(state);
 }
 
+// The window's outer rectangle around the table's client area at dpi, where the table puts it.
+RECT FormFrame(UINT dpi, DWORD style, DWORD exStyle) {
+    const PixelRect client = Pixels(FormRect, static_cast<int>(dpi));
+    RECT rect{client.left, client.top, client.left + client.width, client.top + client.height};
+    AdjustWindowRectExForDpi(&rect, style, FALSE, exStyle, dpi);
+    return rect;
+}
+
 // The window is never smaller than the form at its dpi, frame included.
 void OnGetMinMaxInfo(const Form1State& state, MINMAXINFO& limits) {
-    const PixelRect client = Pixels(FormRect, static_cast<int>(state.dpi));
-    RECT outer{0, 0, client.width, client.height};
-    const auto style = static_cast<DWORD>(GetWindowLongW(state.form, GWL_STYLE));
-    const auto exStyle = static_cast<DWORD>(GetWindowLongW(state.form, GWL_EXSTYLE));
-    AdjustWindowRectExForDpi(&outer, style, FALSE, exStyle, state.dpi);
+    const RECT outer =
+        FormFrame(state.dpi, static_cast<DWORD>(GetWindowLongW(state.form, GWL_STYLE)),
+                  static_cast<DWORD>(GetWindowLongW(state.form, GWL_EXSTYLE)));
     limits.ptMinTrackSize = {outer.right - outer.left, outer.bottom - outer.top};
 }
 
@@ -319,9 +325,8 @@ bool RegisterForm1Class(HINSTANCE instance) {
 // it when the whole window fits the free area of the monitor there, else moved left and up
 // just enough.
 RECT OuterRect(UINT dpi, DWORD style) {
+    const RECT rect = FormFrame(dpi, style, 0);
     const PixelRect client = Pixels(FormRect, static_cast<int>(dpi));
-    RECT rect{client.left, client.top, client.left + client.width, client.top + client.height};
-    AdjustWindowRectExForDpi(&rect, style, FALSE, 0, dpi);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     if (!GetMonitorInfoW(MonitorFromPoint({client.left, client.top}, MONITOR_DEFAULTTONEAREST),
