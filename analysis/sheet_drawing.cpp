@@ -345,6 +345,14 @@ void DrawFilterUnit(Sheet& sheet, const BenchCircuit& circuit, char16_t separato
             else
                 sheet.Text(at, {std::string(FunctionMark(f))}, Anchor::Middle, 14, "data-pin", name);
         };
+        // An input's lead at height y, its number above it, its mark inside the triangle.
+        auto inputLead = [&](int y) {
+            sheet.Line({420, y}, {440, y});
+            sheet.Terminal(name, {420, y});
+            if (numbered)
+                numberAt({430, y - 6}, Anchor::Middle);
+            inputMark({450, y + 5}, pin.function);
+        };
         // A supply pin's lead from the triangle to its end, where its rail or ground is.
         auto supplyLead = [&](Point from, Point end, Point number, bool below) {
             sheet.Line(from, end);
@@ -362,18 +370,10 @@ void DrawFilterUnit(Sheet& sheet, const BenchCircuit& circuit, char16_t separato
             numberAt({570, 214}, Anchor::Middle);
             break;
         case PinFunction::Inverting:
-            sheet.Line({420, 200}, {440, 200});
-            sheet.Terminal(name, {420, 200});
-            if (numbered)
-                numberAt({430, 194}, Anchor::Middle);
-            inputMark({450, 205}, pin.function);
+            inputLead(200);
             break;
         case PinFunction::NonInverting:
-            sheet.Line({420, 240}, {440, 240});
-            sheet.Terminal(name, {420, 240});
-            if (numbered)
-                numberAt({430, 234}, Anchor::Middle);
-            inputMark({450, 245}, pin.function);
+            inputLead(240);
             if (pin.node == node::Ground) {
                 sheet.Wire({{420, 240}, {400, 240}, {400, 270}});
                 sheet.Ground({400, 270});
